@@ -1,0 +1,54 @@
+/// The log: one general channel that is printed, and five topic channels that are silent unless asked for.
+#pragma once
+
+#include "base/Value.h"
+
+#include <functional>
+
+namespace base {
+
+enum class LogChannel { General, Failure, Debug, Commands, Progress, Scenarios, Errors };
+
+/// Where log lines go. Lines are written from the game's thread only.
+class Log {
+public:
+    using Sink = std::function<void(LogChannel, const std::string& line)>;
+
+    /// Whether the topic channels are printed too.
+    static void setVerbose(bool verbose);
+
+    /// Hands the lines of every channel to the sink in place of printing them; an empty sink restores printing.
+    /// Returns the previous sink.
+    static Sink redirect(Sink sink);
+
+    static bool isHeard(LogChannel channel);
+    static void write(LogChannel channel, std::initializer_list<Value> pieces);
+};
+
+/// Writes one line: its arguments as texts, joined with ",".
+struct LogFunction {
+    LogChannel channel;
+
+    template <class... Pieces>
+    void operator()(const Pieces&... pieces) const {
+        if (Log::isHeard(channel))
+            Log::write(channel, {Value(pieces)...});
+    }
+};
+
+/// To standard output. A template rather than an object, so that it overloads the C library's logarithm.
+template <class... Pieces>
+void log(const Pieces&... pieces) {
+    LogFunction{LogChannel::General}(pieces...);
+}
+
+/// To standard error: what stops the start, or was thrown and not caught.
+inline constexpr LogFunction logFailure{LogChannel::Failure};
+
+inline constexpr LogFunction logd{LogChannel::Debug};
+inline constexpr LogFunction logcmd{LogChannel::Commands};
+inline constexpr LogFunction logprog{LogChannel::Progress};
+inline constexpr LogFunction logsce{LogChannel::Scenarios};
+inline constexpr LogFunction loge{LogChannel::Errors};
+
+} // namespace base

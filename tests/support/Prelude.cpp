@@ -1,0 +1,68 @@
+#include "support/Prelude.h"
+
+#include <cstdlib>
+
+namespace base {
+
+void PrintTo(const Value& value, std::ostream* out) {
+    try {
+        *out << toJson(value);
+    } catch (const Error&) {
+        *out << value.toText();
+    }
+}
+
+void PrintTo(const Record& record, std::ostream* out) {
+    PrintTo(Value(record), out);
+}
+
+void PrintTo(Enum constant, std::ostream* out) {
+    *out << constant.family().name() << "::" << constant.name();
+}
+
+} // namespace base
+
+namespace support {
+namespace {
+
+std::filesystem::path makeUniqueFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "larkmont-test-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw base::Error("Cannot create {}", name);
+    return name;
+}
+
+} // namespace
+
+std::filesystem::path buildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+std::filesystem::path testSource(const std::filesystem::path& relative) {
+    return std::filesystem::canonical(buildFolder() / "tests/sources") / relative;
+}
+
+std::string errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const base::Error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+CapturedLog::CapturedLog()
+    : previous(base::Log::redirect([this](base::LogChannel, const std::string& line) { lines.push_back(line); })) {}
+
+CapturedLog::~CapturedLog() {
+    base::Log::redirect(previous);
+}
+
+TemporaryFolder::TemporaryFolder() : path(makeUniqueFolder()) {}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+} // namespace support
