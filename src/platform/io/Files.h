@@ -1,0 +1,16 @@
+/// Reading and writing whole files; safe on any thread. Failures throw an error that names the file.
+#pragma once
+
+#include "platform/io/Bytes.h"
+
+#include <filesystem>
+
+namespace platform {
+
+Bytes readFile(const std::filesystem::path& file);
+
+/// Creates missing folders. A write that fails leaves the earlier content whole.
+void writeFile(const std::filesystem::path& file, ByteView content);
+void writeFile(const std::filesystem::path& file, std::string_view text);
+
+} // namespace platform

@@ -1,0 +1,23 @@
+/// A blocking HTTP(S) GET, for use on a worker.
+#pragma once
+
+#include "platform/io/Bytes.h"
+#include "platform/io/Limits.h"
+
+#include <chrono>
+#include <stop_token>
+#include <string>
+
+namespace platform {
+
+struct HttpOptions {
+    /// For the whole request; zero leaves only the time-outs for connecting and for a stalled transfer.
+    std::chrono::milliseconds timeout{0};
+    std::size_t sizeLimit = limits::download;
+};
+
+/// Answers the body of a 2xx response, following redirects as long as they stay on http(s), and verifying
+/// certificates and host names. Anything else, a stop request included, throws an error that names the address.
+Bytes httpGet(const std::string& url, const HttpOptions& options, std::stop_token stop);
+
+} // namespace platform

@@ -1,0 +1,34 @@
+/// The player's saves on this device: one text record for each named slot, kept in SQLite.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// Answers at once. The database is opened on first use; a damaged one is set aside under another name and a fresh
+/// one takes its place. Any other failure throws, and a failed write leaves the earlier record whole.
+class LocalStore {
+public:
+    static constexpr std::string_view fileName = "saves.db";
+
+    explicit LocalStore(const std::filesystem::path& dataFolder);
+    ~LocalStore();
+
+    std::optional<std::string> read(std::string_view slot);
+    void write(std::string_view slot, std::string_view record);
+
+private:
+    class Database;
+
+    template <class Access>
+    auto withDatabase(Access access);
+    void setDamagedFileAside(std::string_view reason);
+
+    std::filesystem::path file;
+    std::unique_ptr<Database> database;
+};
+
+} // namespace platform
