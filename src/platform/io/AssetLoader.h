@@ -7,7 +7,6 @@
 
 namespace platform {
 
-class Runtime;
 class Texture;
 class TextureAtlas;
 
@@ -15,8 +14,6 @@ class TextureAtlas;
 /// texture of the same name, anything else bytes. Each kind has names of its own.
 class AssetLoader final : public Object {
 public:
-    explicit AssetLoader(Runtime& runtime) : runtime(runtime) {}
-
     /// The asset is named after the file, without its folder and extension.
     void enqueue(const std::string& address);
     /// As enqueue(), for a file that may be absent or damaged without failing the queue.
@@ -66,7 +63,6 @@ private:
     void fail(const std::string& reason);
     void reportProgress();
 
-    Runtime& runtime;
     bool verbose = false;
 
     std::vector<Request> queue;
