@@ -1,0 +1,117 @@
+#include "platform/FrameLoop.h"
+
+#include "platform/Runtime.h"
+#include "platform/input/TouchRouter.h"
+#include "platform/io/Tasks.h"
+#include "platform/text/TextInput.h"
+#include "platform/window/Screen.h"
+
+#include <thread>
+
+namespace platform {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr Seconds frameTime{1 / FrameLoop::frameRate};
+/// After a stall the game picks up where it was, rather than leaping ahead.
+constexpr double longestFrame = 1;
+/// Loads that start one another without end, as a video's frames do, must not hold virtual time for ever.
+constexpr int longestChainOfLoads = 200;
+
+} // namespace
+
+int FrameLoop::run() {
+    while (!game_.application().exitCode())
+        runFrame();
+    return *game_.application().exitCode();
+}
+
+void FrameLoop::runFrame() {
+    const bool offScreen = game_.options().offScreen;
+    const double seconds = offScreen ? passVirtualTime() : sleepUntilDue();
+    for (const WindowEvent& event : game_.screen().takeEvents())
+        handle(event);
+    offScreen ? finishLocalWork() : deliverAnswers();
+    if (game_.application().exitCode())
+        return;
+
+    game_.realClock().advanceTime(seconds);
+    if (game_.stage().isStarted())
+        game_.frameClock().advanceTime(std::min(seconds, longestFrame));
+    if (!offScreen && game_.application().isActive())
+        game_.guarded([this] { game_.screen().drawIfChanged(); });
+}
+
+void FrameLoop::handle(const WindowEvent& event) {
+    if (!game_.application().exitCode())
+        game_.guarded([&] { std::visit([this](const auto& happening) { on(happening); }, event); });
+}
+
+double FrameLoop::sleepUntilDue() {
+    due_ = std::max(due_ + std::chrono::duration_cast<Clock::duration>(frameTime), Clock::now());
+    std::this_thread::sleep_until(due_);
+    const auto previous = std::exchange(lastFrame_, Clock::now());
+    return Seconds(lastFrame_ - previous).count();
+}
+
+double FrameLoop::passVirtualTime() {
+    if (game_.tasks().isBusy(Work::Network))
+        std::this_thread::sleep_for(frameTime);
+    game_.environment().shiftWallTime(frameTime.count());
+    return frameTime.count();
+}
+
+void FrameLoop::deliverAnswers() {
+    if (!game_.application().exitCode())
+        game_.tasks().deliver([this](const std::exception& error) { game_.loaderInfo().reportUncaught(error); });
+}
+
+void FrameLoop::finishLocalWork() {
+    int rounds = 0;
+    do {
+        game_.tasks().waitForLocalWork();
+        deliverAnswers();
+    } while (game_.tasks().isBusy(Work::Local) && ++rounds < longestChainOfLoads);
+}
+
+void FrameLoop::on(const PointerInput& pointer) {
+    if (pointer.phase == TouchPhase::Began && game_.stage().isStarted())
+        game_.focus().moveTo(cast<TextInput>(game_.touches().targetAt(pointer.position)));
+    game_.touches().route(pointer);
+}
+
+void FrameLoop::on(const KeyInput& key) {
+    KeyboardEvent event(key.code == keys::ESCAPE && game_.options().isMobile() ? keys::BACK : key.code);
+    if (!key.pressed)
+        return game_.nativeStage().dispatchEvent(KeyboardEvent::KEY_UP, event);
+
+    game_.focus().press(event.keyCode);
+    game_.application().dispatchEvent(KeyboardEvent::KEY_DOWN, event);
+    if (event.keyCode == keys::BACK && !event.isDefaultPrevented() && game_.options().platform == PlatformKind::Android)
+        game_.screen().minimize();
+}
+
+void FrameLoop::on(const TypedText& typed) {
+    game_.focus().type(typed.text);
+}
+
+void FrameLoop::on(WindowSize size) {
+    game_.screen().resized(size);
+}
+
+void FrameLoop::on(Activation activation) {
+    game_.nativeStage().requestRedraw();
+    game_.application().setActive(activation.active);
+}
+
+void FrameLoop::on(Exposure) {
+    game_.nativeStage().requestRedraw();
+}
+
+void FrameLoop::on(CloseRequest) {
+    const ScopeExit thenExit([this] { game_.application().exit(); });
+    game_.application().dispatchEvent(Application::CLOSING);
+}
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/window/Screen.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/window/Window.h"
+
+namespace platform {
+
+Screen::Screen(const Options& options, GpuStage& gpuStage, NativeStage& nativeStage)
+    : options_(options), gpuStage_(gpuStage), nativeStage_(nativeStage), size_(options.window) {
+    if (!options.offScreen) {
+        window_ =
+            std::make_unique<Window>(size_, options.fullScreen ? Window::Mode::FullScreen : Window::Mode::Windowed);
+        size_ = window_->size();
+    }
+    fitStages();
+}
+
+Screen::~Screen() = default;
+
+WindowSize Screen::fullSize() const {
+    return options_.offScreen || options_.isMobile() ? size_ : window_->screenSize();
+}
+
+double Screen::dpi() const {
+    return options_.offScreen ? Window::standardDpi : window_->screenDpi();
+}
+
+void Screen::requestSize(WindowSize size) {
+    if (!size.isUsable())
+        throw Error("Cannot set the window size to {}x{}", size.width, size.height);
+    if (options_.offScreen)
+        ownEvents_.push_back(size);
+    else
+        window_->resize(size);
+}
+
+void Screen::resized(WindowSize size) {
+    if (std::exchange(size_, size) == size)
+        return;
+    if (options_.offScreen && window_)
+        window_->resize(size);
+    fitStages();
+    nativeStage_.dispatchResize(size.width, size.height);
+    gpuStage_.dispatchResize(size.width, size.height);
+}
+
+void Screen::minimize() {
+    if (options_.offScreen)
+        ownEvents_.push_back(Activation{false});
+    else
+        window_->minimize();
+}
+
+std::vector<WindowEvent> Screen::takeEvents() {
+    return options_.offScreen ? std::exchange(ownEvents_, {}) : window_->takeEvents();
+}
+
+void Screen::drawIfChanged() {
+    const bool gameChanged = gpuStage_.takeChanged();
+    const bool overlayChanged = nativeStage_.takeChanged();
+    if (gameChanged || overlayChanged || !gpuStage_.skipUnchangedFrames()) {
+        draw();
+        window_->present();
+    }
+}
+
+void Screen::draw() {
+    if (!window_)
+        window_ = std::make_unique<Window>(size_, Window::Mode::OffScreen);
+    if (!renderer_)
+        renderer_ = std::make_unique<Renderer>();
+    renderer_->drawFrame(size_, {&gpuStage_, &nativeStage_});
+    ++framesDrawn_;
+}
+
+Bitmap Screen::screenshot() {
+    draw();
+    return renderer_->readPixels(size_);
+}
+
+int Screen::drawCalls() const {
+    return renderer_ ? renderer_->drawCalls() : 0;
+}
+
+void Screen::fitStages() {
+    nativeStage_.setViewport(size_.area(), size_.width, size_.height);
+    gpuStage_.setViewport(size_.area(), size_.width, size_.height);
+}
+
+} // namespace platform

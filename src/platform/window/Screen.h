@@ -1,0 +1,54 @@
+/// Where the stages are shown. Off screen, GL is not started until a picture is asked for.
+#pragma once
+
+#include "platform/Options.h"
+#include "platform/display/Stage.h"
+#include "platform/io/Bitmap.h"
+
+namespace platform {
+
+class Renderer;
+class Window;
+
+class Screen {
+public:
+    /// Opens the window, unless the options say off screen; throws when it cannot.
+    Screen(const Options& options, GpuStage& gpuStage, NativeStage& nativeStage);
+    ~Screen();
+
+    WindowSize size() const { return size_; }
+    /// Of the whole monitor; a phone's window, or one off screen, is all of its screen.
+    WindowSize fullSize() const;
+    double dpi() const;
+
+    /// The new size comes back as an event. Throws when it is no size for a window.
+    void requestSize(WindowSize size);
+    /// Fits the stages to the window's new size, and lets their listeners know.
+    void resized(WindowSize size);
+    void minimize();
+    std::vector<WindowEvent> takeEvents();
+
+    /// Draws and presents a frame, unless nothing has changed and the GPU stage skips such frames.
+    void drawIfChanged();
+    /// Draws a frame without presenting it.
+    void draw();
+    Bitmap screenshot();
+
+    long framesDrawn() const { return framesDrawn_; }
+    /// Of the last frame drawn.
+    int drawCalls() const;
+
+private:
+    void fitStages();
+
+    const Options& options_;
+    GpuStage& gpuStage_;
+    NativeStage& nativeStage_;
+    WindowSize size_;
+    std::vector<WindowEvent> ownEvents_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    long framesDrawn_ = 0;
+};
+
+} // namespace platform
