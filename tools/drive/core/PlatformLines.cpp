@@ -1,0 +1,118 @@
+#include "drive/core/Driver.h"
+
+#include "platform/io/Files.h"
+#include "platform/window/Desktop.h"
+
+namespace drive {
+namespace {
+
+constexpr double patienceSeconds = 30;
+
+void tapLayer(Robot& robot, const Arguments& arguments) {
+    bool seen = false;
+    for (const auto& object : robot.visibleObjects()) {
+        if (object->name() != arguments.text())
+            continue;
+        seen = true;
+        if (const auto point = robot.touchPointOf(*object))
+            return robot.tap(*point);
+    }
+    throw Error(seen ? "No touch can reach that layer" : "No such layer is visible");
+}
+
+void pressKey(Robot& robot, const Arguments& arguments) {
+    static const std::map<std::string, KeyCode> codes{
+        {"escape", keys::ESCAPE}, {"enter", keys::ENTER}, {"backspace", keys::BACKSPACE}, {"delete", keys::DELETE},
+        {"left", keys::LEFT},     {"right", keys::RIGHT}, {"home", keys::HOME},           {"end", keys::END},
+    };
+    const auto known = codes.find(arguments.text());
+    if (known == codes.end())
+        throw Error("Unknown key");
+    robot.pressKey(known->second);
+}
+
+void expectText(Robot& robot, const Arguments& arguments) {
+    if (!robot.seesText(arguments.text()))
+        throw Error("The visible texts are: {}", join(robot.visibleTexts(), " | "));
+}
+
+void expectNoText(Robot& robot, const Arguments& arguments) {
+    if (robot.seesText(arguments.text()))
+        throw Error("The text is visible");
+}
+
+void waitForText(Robot& robot, const Arguments& arguments) {
+    robot.waitUntil([&] { return robot.seesText(arguments.text()); }, patienceSeconds);
+    expectText(robot, arguments);
+}
+
+void expectExit(Robot&, const Arguments&) {
+    if (!runtime().application().exitCode())
+        throw Error("The game is still running");
+}
+
+VirtualDesktop& virtualDesktop() {
+    if (auto* desktop = dynamic_cast<VirtualDesktop*>(&runtime().desktop()))
+        return *desktop;
+    throw Error("This line works off screen only");
+}
+
+void expectLink(Robot&, const Arguments& arguments) {
+    const auto& links = virtualDesktop().openedLinks;
+    if (links.empty() || links.back().find(arguments.text()) == std::string::npos)
+        throw Error("The links opened are: {}", join(links, " | "));
+}
+
+void resizeWindow(Robot& robot, const Arguments& arguments) {
+    const WindowSize size = parseWindowSize(arguments.text());
+    runtime().nativeStage().setWindowSize(size.width, size.height);
+    robot.runFrames();
+}
+
+void listLayers(Robot& robot, const Arguments&) {
+    for (const auto& object : robot.visibleObjects()) {
+        if (const auto point = object->name().empty() ? std::nullopt : robot.touchPointOf(*object))
+            log(formatText("{} at {:.0f} {:.0f}", object->name(), point->x, point->y));
+    }
+}
+
+void listTexts(Robot& robot, const Arguments&) {
+    for (const std::string& text : robot.visibleTexts())
+        log(text);
+}
+
+} // namespace
+
+void addPlatformLines(Driver& driver) {
+    using With = const Arguments&;
+    driver.addLines({
+        {"wait", "SECONDS", [](Robot& robot, With with) { robot.wait(with.number(0)); }},
+        {"wait for text", "TEXT...", waitForText},
+        {"skip clock", "SECONDS", [](Robot&, With with) { runtime().environment().shiftWallTime(with.number(0)); }},
+
+        {"tap", "X Y", [](Robot& robot, With with) { robot.tap(with.point(0)); }},
+        {"tap layer", "NAME...", tapLayer},
+        {"drag", "X1 Y1 X2 Y2", [](Robot& robot, With with) { robot.drag(with.point(0), with.point(2)); }},
+        {"press", "X Y", [](Robot& robot, With with) { robot.press(with.point(0)); }},
+        {"move", "X Y", [](Robot& robot, With with) { robot.moveTo(with.point(0)); }},
+        {"release", "", [](Robot& robot, With) { robot.release(); }},
+        {"key", "NAME", pressKey},
+        {"type", "TEXT...", [](Robot& robot, With with) { robot.type(with.text()); }},
+
+        {"background", "", [](Robot& robot, With) { robot.send(Activation{false}); }},
+        {"foreground", "", [](Robot& robot, With) { robot.send(Activation{true}); }},
+        {"quit", "", [](Robot& robot, With) { robot.send(CloseRequest{}); }},
+        {"resize", "WxH", resizeWindow},
+        {"choose file", "FILE...", [](Robot&, With with) { virtualDesktop().chosenFile = with.text(); }},
+
+        {"expect text", "TEXT...", expectText},
+        {"expect no text", "TEXT...", expectNoText},
+        {"expect link", "TEXT", expectLink},
+        {"expect exit", "", expectExit},
+        {"shot", "FILE.png...", [](Robot& robot, With with) { writeFile(with.text(), encodePng(robot.screenshot())); }},
+        {"list layers", "", listLayers},
+        {"list texts", "", listTexts},
+    });
+}
+
+} // namespace drive

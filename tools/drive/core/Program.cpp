@@ -1,0 +1,92 @@
+#include "drive/core/Program.h"
+
+#include "platform/io/Files.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace drive {
+namespace {
+
+struct Settings {
+    Options options;
+    std::string script;
+    bool live = false;
+    bool verbose = false;
+};
+
+std::optional<int> parse(int argc, const char* const* argv, Settings& settings) {
+    Options& options = settings.options;
+    CommandLine commandLine("Plays Larkmont from a script", options);
+    commandLine.addFlag("--live", settings.live, "Use a window and the real clock");
+    commandLine.addFlag("--verbose", settings.verbose, "Print the silent log channels too");
+    commandLine.addFlag("--debugger", options.debugger, "Behave as under a debugger");
+    commandLine.addOption("--seed", options.seed, "Seed of the random numbers (default off screen: 1)");
+    commandLine.addOption("--time", options.virtualStartTime, "Start of the virtual wall clock, in ms since 1970");
+    commandLine.addOption("--language", options.language, "The device's language code");
+    commandLine.addOption("SCRIPT", settings.script, "The script's file, or - for standard input");
+    const auto exitCode = commandLine.parse(argc, argv);
+
+    options.offScreen = !settings.live;
+    if (options.offScreen && !options.seed)
+        options.seed = 1;
+    return exitCode;
+}
+
+bool inputIsWaiting() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) != 0;
+}
+
+/// None at the end of the input. A live game goes on while the line is awaited, and closing it ends the input.
+std::optional<std::string> readLine(Robot& robot, bool live) {
+    std::string line;
+    for (char byte;; line += byte) {
+        if (live && !robot.waitUntil(inputIsWaiting, std::numeric_limits<double>::infinity()))
+            return std::nullopt;
+        if (read(STDIN_FILENO, &byte, 1) != 1)
+            return line.empty() ? std::nullopt : std::optional(line);
+        if (byte == '\n')
+            return line;
+    }
+}
+
+void runStandardInput(Driver& driver, bool live) {
+    const bool isConsole = live && isatty(STDIN_FILENO);
+    while (const auto line = readLine(driver.robot(), live)) {
+        try {
+            driver.runLine(*line);
+        } catch (const Error& error) {
+            if (!isConsole)
+                throw;
+            logFailure(error.what());
+        }
+    }
+}
+
+} // namespace
+
+int runDriver(int argc, const char* const* argv, const std::function<void(Driver&)>& startGame) {
+    try {
+        Settings settings;
+        if (const auto exitCode = parse(argc, argv, settings))
+            return *exitCode;
+        Log::setVerbose(settings.verbose);
+        const bool fromInput = settings.script == "-";
+        const Bytes script = fromInput ? Bytes() : readFile(settings.script);
+
+        Runtime game(settings.options);
+        const auto driver = make<Driver>();
+        driver->watch([&] {
+            startGame(*driver);
+            driver->robot().runFrames();
+        });
+        fromInput ? runStandardInput(*driver, settings.live) : driver->runScript(asFileText(script));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        logFailure(error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace drive
