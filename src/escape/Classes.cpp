@@ -1,10 +1,12 @@
 #include "escape/Prelude.h"
 
+#include "escape/models/AppClasses.h"
 #include "escape/models/LevelClasses.h"
 
 namespace escape {
 
 void registerEscapeClasses(ClassRegistry& registry) {
+    registerAppModelClasses(registry);
     registerLevelModelClasses(registry);
 }
 

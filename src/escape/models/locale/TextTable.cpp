@@ -1,0 +1,60 @@
+#include "escape/models/locale/TextTable.h"
+
+namespace escape {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view keyColumnHeader = R"("";)";
+constexpr std::string_view cellSeparator = R"(";")";
+
+std::vector<std::string_view> splitAt(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + separator.size()))
+        pieces.push_back(text.substr(0, end));
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::vector<std::string_view> linesOf(std::string_view csv) {
+    if (csv.starts_with(byteOrderMark))
+        csv.remove_prefix(byteOrderMark.size());
+    return splitAt(csv, csv.ends_with("\r\n") ? "\r\n" : csv.ends_with('\r') ? "\r" : "\n");
+}
+
+std::string unquoted(std::string_view cell) {
+    return replaceAll(cell, "\"", "");
+}
+
+/// A row that is too short for the column takes its first text.
+LocaleMap readColumn(const std::vector<std::string_view>& lines, size_t column) {
+    LocaleMap texts;
+    for (size_t line = 1; line + 1 < lines.size(); ++line) {
+        const auto cells = splitAt(lines[line], cellSeparator);
+        const std::string key = unquoted(cells[0]);
+        if (column >= cells.size())
+            logd(formatText("Missing text on line: {}, on param: {}", line + 1, key));
+        const size_t cell = column < cells.size() ? column : 1;
+        texts[key] = cell < cells.size() ? replaceAll(unquoted(cells[cell]), "<br>", "\n") : "";
+    }
+    return texts;
+}
+
+} // namespace
+
+TextTable TextTable::parse(std::string_view csv, const std::vector<std::string>& excludedCodes) {
+    const auto lines = linesOf(csv);
+    const auto header = lines[0].substr(std::min(keyColumnHeader.size(), lines[0].size()));
+
+    TextTable table;
+    size_t column = 0;
+    for (const auto& code : split(unquoted(header), ';')) {
+        ++column;
+        if (std::ranges::count(excludedCodes, code) > 0 || table.textsByCode.contains(code))
+            continue;
+        table.codes.push_back(code);
+        table.textsByCode[code] = readColumn(lines, column);
+    }
+    return table;
+}
+
+} // namespace escape
