@@ -3,10 +3,10 @@
 namespace escape {
 namespace {
 
-Value valueOf(const std::vector<std::string>& wordParts, CommandLine::NullWord nullWord) {
+Value valueOf(const std::vector<std::string>& wordParts, AliasLine::NullWord nullWord) {
     if (wordParts.size() < 2)
         return {};
-    return wordParts[1] == "null" && nullWord == CommandLine::NullWord::EmptyText ? "" : wordParts[1];
+    return wordParts[1] == "null" && nullWord == AliasLine::NullWord::EmptyText ? "" : wordParts[1];
 }
 
 } // namespace
@@ -27,7 +27,7 @@ Class CommandAliases::lookUp(const std::string& alias) const {
     return found->second;
 }
 
-CommandLine CommandLine::parse(std::string_view line, NullWord nullWord) {
+AliasLine AliasLine::parse(std::string_view line, NullWord nullWord) {
     const auto words = split(line, ' ');
     Record data;
     for (const auto& word : std::span(words).subspan(1)) {

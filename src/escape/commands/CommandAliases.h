@@ -20,11 +20,11 @@ private:
 };
 
 /// "item_interact id:corridor": an alias, then key:value words. A value holds neither a space nor a colon.
-struct CommandLine {
+struct AliasLine {
     /// What the value "null" stands for: itself in a hint, the empty text in a walkthrough.
     enum class NullWord { Literal, EmptyText };
 
-    static CommandLine parse(std::string_view line, NullWord nullWord = NullWord::Literal);
+    static AliasLine parse(std::string_view line, NullWord nullWord = NullWord::Literal);
 
     Class commandClass() const { return CommandAliases::instance().lookUp(alias); }
     void executeIn(ICommandMapper& context) const { context.executeCommand(commandClass(), data); }
