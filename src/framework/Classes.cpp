@@ -2,6 +2,7 @@
 
 #include "framework/command/CommandMapper.h"
 #include "framework/factory/AppFactory.h"
+#include "framework/scenixApp/ScenixInitializer.h"
 
 namespace framework {
 
@@ -11,6 +12,9 @@ void registerFrameworkClasses(ClassRegistry& registry) {
     registry.package("com.braxel.core.mvc.context").add<IContextImmutable, IContext, ContextConfigVo>();
     registry.package("com.braxel.core.mvc.model").add<IModelContainerImmutable, IModelContainer, ModelContainer>();
     registry.package("com.braxel.core.mvc.view").add<IViewContainerImmutable, IViewContainer, ViewContainer>();
+    registry.package("com.braxel.extension.scenixApp.configs").add<ScenixConfig>();
+    registry.package("com.braxel.extension.scenixApp.initializer")
+        .add<IScenixInitializer, ScenixInitializer, ScenixStageResizeVo>();
 }
 
 } // namespace framework
