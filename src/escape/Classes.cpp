@@ -1,5 +1,6 @@
 #include "escape/Prelude.h"
 
+#include "escape/commands/FlowClasses.h"
 #include "escape/models/AppClasses.h"
 #include "escape/models/LevelClasses.h"
 
@@ -8,6 +9,7 @@ namespace escape {
 void registerEscapeClasses(ClassRegistry& registry) {
     registerAppModelClasses(registry);
     registerLevelModelClasses(registry);
+    registerFlowCommandClasses(registry);
 }
 
 } // namespace escape

@@ -1,0 +1,23 @@
+#include "escape/commands/common/ExitCommands.h"
+
+#include "platform/Runtime.h"
+
+namespace escape {
+
+void ExitLevelCommand::execute() {
+    pauseModel->setPaused(false);
+    appModel->setIsLeavingLevel(true).setCurrentLevelId(std::nullopt);
+}
+
+void ExitLevelFromLobbyProxyCommand::execute() {
+    commandMapper->executeCommand<ExitLevelCommand>();
+}
+
+void ExitGameCommand::execute() {
+    appModel->setExitState(true);
+    if (runtime().options().platform == PlatformKind::Web)
+        return logcmd("Cannot shut down game. It does not run as an installed application.");
+    runtime().application().exit();
+}
+
+} // namespace escape

@@ -1,0 +1,39 @@
+/// The display layer on which one context's screens are drawn: the game's lies lowest, then the lobby's, then the main.
+#pragma once
+
+#include "escape/Prelude.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace escape {
+
+/// Sent on the canvas by every show() and hide(), also when its visibility does not change.
+struct ContextViewContainerEvent {
+    static constexpr EventType<Event> SHOWN{"com.quorvane.escape.views.contextViewContainer.SHOWN"};
+    static constexpr EventType<Event> HIDDEN{"com.quorvane.escape.views.contextViewContainer.HIDDEN"};
+};
+
+class IContextViewContainer : public virtual Object {
+public:
+    virtual void show() = 0;
+    virtual void hide() = 0;
+
+    /// Screens add their display objects here.
+    virtual DisplayObjectContainer& canvas() = 0;
+};
+
+class ContextViewContainer final : public Sprite, public virtual IContextViewContainer {
+public:
+    void show() override {
+        setVisible(true);
+        dispatchEvent(ContextViewContainerEvent::SHOWN);
+    }
+
+    void hide() override {
+        setVisible(false);
+        dispatchEvent(ContextViewContainerEvent::HIDDEN);
+    }
+
+    DisplayObjectContainer& canvas() override { return *this; }
+};
+
+} // namespace escape
