@@ -3,12 +3,14 @@
 #include "escape/commands/FlowClasses.h"
 #include "escape/models/AppClasses.h"
 #include "escape/models/LevelClasses.h"
+#include "escape/models/MetaClasses.h"
 
 namespace escape {
 
 void registerEscapeClasses(ClassRegistry& registry) {
     registerAppModelClasses(registry);
     registerLevelModelClasses(registry);
+    registerMetaModelClasses(registry);
     registerFlowCommandClasses(registry);
 }
 
