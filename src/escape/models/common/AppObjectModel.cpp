@@ -9,4 +9,8 @@ Value AbstractAppObjectModelImmutable::snapshot() const {
     throw Error("Override this method!");
 }
 
+IAppObjectModel& ConfigurationModel::setSnapshot(const Value&) {
+    throw Error("Not implemented!");
+}
+
 } // namespace escape

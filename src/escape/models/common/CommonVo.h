@@ -23,6 +23,16 @@ public:
 /// None for whatever reads as false, the empty text included.
 OptionalText truthyText(const Value& field);
 
+/// None when the field is absent. Anything but a list gives no texts from the first, and one from the second.
+std::optional<Texts> optionalTexts(const Value& field);
+std::optional<Texts> oneOrMoreTexts(const Value& field);
+
+/// Empty when the field reads as false.
+template <class Vo, class... Arguments>
+Ref<Vo> readTruthy(const Value& field, const Arguments&... arguments) {
+    return field.truthy() ? make<Vo>(field, arguments...) : nullptr;
+}
+
 /// Empty when the field is absent.
 template <class Vo, class... Arguments>
 Ref<Vo> readOptional(const Value& field, const Arguments&... arguments) {
