@@ -55,21 +55,19 @@ private:
     };
 
     struct Decoded;
+    struct Batch;
 
     static Request requestFor(const std::string& address);
     static Decoded decode(const Request& request, Bytes content);
     void arrive(const Request& request, Outcome<Decoded>& outcome);
     void keep(const std::string& name, Decoded& asset);
     void fail(const std::string& reason);
-    void reportProgress();
+    void countArrival();
 
     bool verbose = false;
 
     std::vector<Request> queue;
-    std::vector<Job> loads;
-    size_t arrivals = 0;
-    Callback<double> onProgress;
-    Callback<const std::string&> onFailure;
+    Ref<Batch> batch;
 
     std::map<std::string, Ref<const Bytes>> byteAssets;
     std::map<std::string, Value> jsonAssets;
