@@ -1,6 +1,7 @@
 #include "platform/FrameLoop.h"
 
 #include "platform/Runtime.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/TouchRouter.h"
 #include "platform/io/Tasks.h"
 #include "platform/text/TextInput.h"
@@ -36,6 +37,7 @@ void FrameLoop::runFrame() {
     if (game_.application().exitCode())
         return;
 
+    game_.audio().advance(std::min(seconds, longestFrame));
     game_.realClock().advanceTime(seconds);
     if (game_.stage().isStarted())
         game_.frameClock().advanceTime(std::min(seconds, longestFrame));

@@ -1,8 +1,11 @@
 #include "platform/Runtime.h"
 
 #include "platform/FrameLoop.h"
+#include "platform/audio/OpenAlAudio.h"
 #include "platform/input/TouchRouter.h"
-#include "platform/io/Tasks.h"
+#include "platform/io/Fetcher.h"
+#include "platform/io/LocalStore.h"
+#include "platform/services/standins/StandIns.h"
 #include "platform/text/TextInput.h"
 #include "platform/window/Desktop.h"
 #include "platform/window/Screen.h"
@@ -41,6 +44,11 @@ struct Runtime::Parts {
 
     Tasks tasks{};
     std::unique_ptr<Desktop> desktop = desktopFor(options, tasks);
+    Fetcher fetcher{tasks, options.appDir};
+    LocalStore localStore{options.dataDir};
+    std::unique_ptr<Audio> audio =
+        openAudio(options.offScreen ? AudioOutput::Loopback : AudioOutput::Speakers, fetcher);
+    Services services = makeStandIns();
 
     FrameLoop frameLoop{owner};
 };
@@ -79,6 +87,10 @@ FrameClock& Runtime::frameClock() { return *parts_->frameClock; }
 FrameClock& Runtime::realClock() { return *parts_->realClock; }
 FrameLoop& Runtime::frameLoop() { return parts_->frameLoop; }
 Tasks& Runtime::tasks() { return parts_->tasks; }
+Fetcher& Runtime::fetcher() { return parts_->fetcher; }
+LocalStore& Runtime::localStore() { return parts_->localStore; }
+Audio& Runtime::audio() { return *parts_->audio; }
+const Services& Runtime::services() const { return parts_->services; }
 // clang-format on
 
 void Runtime::launch(Ref<DisplayObject> entry) {

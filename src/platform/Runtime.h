@@ -6,13 +6,17 @@
 #include "platform/Options.h"
 #include "platform/clock/FrameClock.h"
 #include "platform/display/Stage.h"
+#include "platform/services/Services.h"
 #include "platform/text/Fonts.h"
 
 namespace platform {
 
+class Audio;
 class Desktop;
+class Fetcher;
 class Focus;
 class FrameLoop;
+class LocalStore;
 class Screen;
 class Tasks;
 class TouchRouter;
@@ -44,6 +48,10 @@ public:
     FrameLoop& frameLoop();
 
     Tasks& tasks();
+    Fetcher& fetcher();
+    LocalStore& localStore();
+    Audio& audio();
+    const Services& services() const;
 
     /// Puts the program's entry object on the native stage; before the next frame loaderInfo() reports it loaded.
     void launch(Ref<DisplayObject> entry);

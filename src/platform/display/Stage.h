@@ -71,8 +71,10 @@ public:
     void start() { started_ = true; }
     void stop() { started_ = false; }
 
-    bool skipUnchangedFrames() const { return skipUnchangedFrames_; }
+    bool skipUnchangedFrames() const { return skipUnchangedFrames_ && everyFrameWanted_.use_count() == 1; }
     void setSkipUnchangedFrames(bool skip) { skipUnchangedFrames_ = skip; }
+    /// No frame is skipped for as long as anybody holds what this returns.
+    [[nodiscard]] std::shared_ptr<const void> drawEveryFrame() const { return everyFrameWanted_; }
 
     /// The statistics overlay, in the window's top left corner.
     void showStats(double scale = 1);
@@ -84,6 +86,7 @@ private:
     Ref<DisplayObject> stats_;
     bool started_ = true;
     bool skipUnchangedFrames_ = true;
+    const std::shared_ptr<const void> everyFrameWanted_ = std::make_shared<char>();
 };
 
 } // namespace platform
