@@ -41,6 +41,7 @@ double Arguments::number(std::size_t index) const {
 
 void Driver::init() {
     addPlatformLines(*this);
+    addServiceLines(*this);
     runtime().loaderInfo().addEventListener(
         UncaughtErrorEvent::UNCAUGHT_ERROR,
         {this, [this](UncaughtErrorEvent& event) { uncaught_ = uncaught_.value_or(event.message); }},

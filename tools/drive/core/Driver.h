@@ -60,4 +60,7 @@ private:
 /// Touches, keys, time, the life cycle, texts and screenshots.
 void addPlatformLines(Driver& driver);
 
+/// The stand-ins of a phone's services, and what can be heard.
+void addServiceLines(Driver& driver);
+
 } // namespace drive

@@ -11,6 +11,7 @@ namespace {
 struct Settings {
     Options options;
     std::string script;
+    std::string serviceAnswers;
     bool live = false;
     bool verbose = false;
 };
@@ -24,6 +25,8 @@ std::optional<int> parse(int argc, const char* const* argv, Settings& settings) 
     commandLine.addOption("--seed", options.seed, "Seed of the random numbers (default off screen: 1)");
     commandLine.addOption("--time", options.virtualStartTime, "Start of the virtual wall clock, in ms since 1970");
     commandLine.addOption("--language", options.language, "The device's language code");
+    commandLine.addOption("--services", settings.serviceAnswers,
+                          "Answers that hold from the start, as \"signin missing,network offline\"");
     commandLine.addOption("SCRIPT", settings.script, "The script's file, or - for standard input");
     const auto exitCode = commandLine.parse(argc, argv);
 
@@ -77,6 +80,8 @@ int runDriver(int argc, const char* const* argv, const std::function<void(Driver
 
         Runtime game(settings.options);
         const auto driver = make<Driver>();
+        if (!settings.serviceAnswers.empty())
+            driver->runScript("service " + replaceAll(settings.serviceAnswers, ",", "\nservice "));
         driver->watch([&] {
             startGame(*driver);
             driver->robot().runFrames();

@@ -1,0 +1,40 @@
+#include "drive/core/Driver.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/services/standins/StandIns.h"
+
+namespace drive {
+namespace {
+
+void setAnswer(Robot&, const Arguments& arguments) {
+    const std::string& name = arguments.word(0);
+    setStandInAnswer(runtime().services(), name, trim(std::string_view(arguments.text()).substr(name.size())));
+}
+
+/// By their file names, without folder and extension.
+std::vector<std::string> audibleSounds() {
+    std::vector<std::string> names;
+    for (const auto& channel : runtime().audio().channels())
+        if (channel->volume() > 0)
+            names.push_back(std::filesystem::path(channel->address()).stem());
+    return names;
+}
+
+void expectHeard(const std::string& name, bool expected) {
+    const auto sounds = audibleSounds();
+    if ((std::ranges::count(sounds, name) > 0) != expected)
+        throw Error("The audible sounds are: {}", join(sounds, " | "));
+}
+
+} // namespace
+
+void addServiceLines(Driver& driver) {
+    using With = const Arguments&;
+    driver.addLines({
+        {"service", "NAME ANSWER...", setAnswer},
+        {"expect sound", "ID", [](Robot&, With with) { expectHeard(with.text(), true); }},
+        {"expect no sound", "ID", [](Robot&, With with) { expectHeard(with.text(), false); }},
+    });
+}
+
+} // namespace drive
