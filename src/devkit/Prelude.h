@@ -9,4 +9,7 @@ namespace devkit {
 using namespace framework;
 using namespace platform;
 
+/// Registers the save stores, the video players and the models of a phone's services.
+void registerServiceClasses(ClassRegistry& registry);
+
 } // namespace devkit

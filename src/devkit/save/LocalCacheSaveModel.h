@@ -1,0 +1,22 @@
+/// The saves on this device. A failure is logged, and the game goes on.
+#pragma once
+
+#include "devkit/save/ISaveModel.h"
+
+namespace devkit {
+
+class LocalCacheSaveModel final : public AbstractSaveModel {
+public:
+    bool initialized() const override { return true; }
+    bool enabled() const override { return true; }
+    Value snapshot() const override { return loaded; }
+
+    ISaveModel& initialize() override { return *this; }
+    ISaveModel& save(const std::string& slot, const Value& snapshot, const Callback<>& done = {}) override;
+    ISaveModel& load(const std::string& slot, const Callback<>& done = {}) override;
+
+private:
+    Value loaded;
+};
+
+} // namespace devkit
