@@ -14,7 +14,7 @@ namespace bake {
 struct Drawings::File {
     fs::path path;
     Element root;
-    std::map<std::string, const Element*> byId;
+    std::multimap<std::string, const Element*> byId;
     /// The kit files that it sees, nearest first.
     std::vector<fs::path> kits;
     /// The params on its own root and on those of its kits.
@@ -210,17 +210,38 @@ Drawings::Scope Drawings::scopeOf(const File& file) {
     return scope;
 }
 
-Drawings::Target Drawings::find(const std::string& reference, const File& from) {
+std::vector<Drawings::Target> Drawings::candidates(const std::string& reference, const File& from) {
     const auto pathAndId = split(reference, '#');
-    const File& file = pathAndId[0].empty() ? from : open(from.path.parent_path() / pathAndId[0]);
+    const File& named = pathAndId[0].empty() ? from : open(from.path.parent_path() / pathAndId[0]);
     if (pathAndId.size() == 1)
-        return {&file, &file.root};
-    if (const auto own = file.byId.find(pathAndId[1]); own != file.byId.end())
-        return {&file, own->second};
-    for (const auto& path : file.kits)
-        if (const File& kit = open(path); kit.byId.contains(pathAndId[1]))
-            return {&kit, kit.byId.at(pathAndId[1])};
-    throw Mistake("nothing is drawn as '" + reference + "'");
+        return {{&named, &named.root}};
+    std::vector<Target> found;
+    const auto search = [&](const File& file) {
+        for (auto [entry, end] = file.byId.equal_range(pathAndId[1]); entry != end; ++entry)
+            found.push_back({&file, entry->second});
+    };
+    search(named);
+    for (const auto& path : named.kits)
+        search(open(path));
+    return found;
+}
+
+bool Drawings::isMaterial(Target target) {
+    for (int depth = 0; target.element->tag == "use" && depth < deepestNesting; ++depth) {
+        const auto aliased = candidates(target.element->get("href"), *target.file);
+        if (aliased.empty())
+            return false;
+        target = aliased[0];
+    }
+    return isDefinition(*target.element);
+}
+
+Drawings::Target Drawings::find(const std::string& reference, const File& from, bool material) {
+    const auto found = candidates(reference, from);
+    if (found.empty())
+        throw Mistake("nothing is drawn as '" + reference + "'");
+    const auto fitting = std::ranges::find(found, material, [&](Target target) { return isMaterial(target); });
+    return fitting == found.end() ? found[0] : *fitting;
 }
 
 void Drawings::repeat(const Element& source, Scope& outer, std::vector<Element>& siblings) try {
@@ -290,7 +311,7 @@ std::optional<Element> Drawings::copyTarget(Attributes attributes, const Scope& 
     const auto reference = attributes.extract("href");
     if (!reference)
         throw Mistake("a use has no href");
-    const auto [file, target] = find(reference.mapped(), *scope.file);
+    const auto [file, target] = find(reference.mapped(), *scope.file, false);
     placeByTransform(attributes, *target);
     Scope home = scopeOf(*file);
     home.seed = scope.seed;
@@ -339,7 +360,7 @@ std::string Drawings::definitionFor(const std::string& reference, const Scope& s
         return reference.substr(1);
     if (const std::string* local = scope.lookUp(reference))
         return *local;
-    const auto [file, target] = find(reference, *scope.file);
+    const auto [file, target] = find(reference, *scope.file, true);
     if (!sharedNames.contains(target)) {
         Scope home = scopeOf(*file);
         home.depth = scope.depth;

@@ -27,7 +27,10 @@ private:
 
     const File& open(const fs::path& path);
     Scope scopeOf(const File& file);
-    Target find(const std::string& reference, const File& from);
+    std::vector<Target> candidates(const std::string& reference, const File& from);
+    bool isMaterial(Target target);
+    /// A drawing and a material may share a name, as a sheet of paper and the paper filter do.
+    Target find(const std::string& reference, const File& from, bool material);
 
     void repeat(const Element& source, Scope& outer, std::vector<Element>& siblings);
     void add(const Element& source, Scope& scope, std::vector<Element>& siblings);
