@@ -9,6 +9,7 @@ namespace {
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 constexpr double smallestFontSize = 4;
+constexpr double fontSizeStep = 0.5;
 constexpr double largestRasterSide = 4096;
 /// Room around the lines for accents and slanted letters, in ems.
 constexpr double overhang = 0.25;
@@ -98,12 +99,20 @@ TextLayout TextField::fittedLayout() const {
     FontFace& face = runtime().fonts().faceFor(format_.font, format_.bold, format_.italic, text_);
     const double width = autoSize_ == TextAutoSize::Horizontal || !(boxWidth_ > 0) ? unbounded : boxWidth_;
     const double height = autoSize_ == TextAutoSize::Vertical || !(boxHeight_ > 0) ? unbounded : boxHeight_;
-    for (double size = format_.size;; size -= std::max(1.0, std::floor(size / 32))) {
-        TextLayout lines(face, text_, size, wordWrap_ ? width : unbounded);
-        const bool fits = !lines.splitsWord() && lines.width() <= width && lines.height() <= height;
-        if (!autoScale_ || fits || !(size > smallestFontSize))
-            return lines;
+    const auto setAt = [&](double size) { return TextLayout(face, text_, size, wordWrap_ ? width : unbounded); };
+    const auto fits = [&](const TextLayout& lines) {
+        return !lines.splitsWord() && lines.width() <= width && lines.height() <= height;
+    };
+
+    TextLayout asFormatted = setAt(format_.size);
+    if (!autoScale_ || fits(asFormatted))
+        return asFormatted;
+    double fitting = std::min(smallestFontSize, format_.size);
+    for (double tooLarge = format_.size; tooLarge - fitting > fontSizeStep;) {
+        const double size = (fitting + tooLarge) / 2;
+        (fits(setAt(size)) ? fitting : tooLarge) = size;
     }
+    return setAt(fitting);
 }
 
 } // namespace platform
