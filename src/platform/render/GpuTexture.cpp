@@ -1,10 +1,25 @@
 #include "platform/render/GpuTexture.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 namespace platform {
+namespace {
 
-GpuTexture::GpuTexture(ContextLife context, int width, int height, const std::uint8_t* pixels)
+bool supportsBgra() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+}
+
+void swapRedAndBlue(Bitmap& picture) {
+    const std::span bytes(picture.pixels);
+    for (std::size_t red = 0; red < bytes.size(); red += Bitmap::bytesPerPixel)
+        std::swap(bytes[red], bytes[red + 2]);
+}
+
+} // namespace
+
+GpuTexture::GpuTexture(ContextLife context, int width, int height)
     : context_(std::move(context)), width_(width), height_(height) {
     glGenTextures(1, &texture_);
     bindAsSource();
@@ -12,7 +27,6 @@ GpuTexture::GpuTexture(ContextLife context, int width, int height, const std::ui
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 GpuTexture::~GpuTexture() {
@@ -22,9 +36,14 @@ GpuTexture::~GpuTexture() {
     }
 }
 
-void GpuTexture::replacePixels(const std::uint8_t* pixels) {
+void GpuTexture::upload(Bitmap picture) {
+    // Mesa's software rasteriser draws several times faster from BGRA than from RGBA, and hardware does not mind.
+    const GLenum format = supportsBgra() ? GL_BGRA_EXT : GL_RGBA;
+    if (format == GL_BGRA_EXT)
+        swapRedAndBlue(picture);
     bindAsSource();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
 }
 
 void GpuTexture::bindAsSource() const {
@@ -33,6 +52,8 @@ void GpuTexture::bindAsSource() const {
 
 void GpuTexture::bindAsTarget() {
     if (!framebuffer_) {
+        bindAsSource();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);

@@ -1,7 +1,8 @@
 /// Pixels in the GL context: a picture to draw from, or a layer to draw into.
 #pragma once
 
-#include <cstdint>
+#include "platform/io/Bitmap.h"
+
 #include <memory>
 
 namespace platform {
@@ -11,8 +12,8 @@ using ContextLife = std::weak_ptr<const void>;
 
 class GpuTexture {
 public:
-    /// `pixels` are premultiplied RGBA, or null to leave the content undefined.
-    GpuTexture(ContextLife context, int width, int height, const std::uint8_t* pixels);
+    /// Its content is undefined until it is given a picture or drawn into.
+    GpuTexture(ContextLife context, int width, int height);
     GpuTexture(const GpuTexture&) = delete;
     ~GpuTexture();
 
@@ -20,7 +21,8 @@ public:
     int height() const { return height_; }
     bool isLost() const { return context_.expired(); }
 
-    void replacePixels(const std::uint8_t* pixels);
+    /// The picture must be of the texture's size.
+    void upload(Bitmap picture);
     void bindAsSource() const;
     void bindAsTarget();
 

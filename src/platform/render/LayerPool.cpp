@@ -35,7 +35,7 @@ std::shared_ptr<GpuTexture> LayerPool::freeLayer(int width, int height) {
             return layer;
         }
     }
-    entries_.push_back({std::make_shared<GpuTexture>(context_, width, height, nullptr)});
+    entries_.push_back({std::make_shared<GpuTexture>(context_, width, height)});
     return entries_.back().layer;
 }
 

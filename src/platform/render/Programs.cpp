@@ -7,12 +7,13 @@
 namespace platform {
 namespace {
 
+// The tint must be declared before the coordinates: Mesa 22's fast software path takes the first varying for it.
 constexpr const char* vertexShader = R"(
     attribute vec2 position;
     attribute vec2 textureCoordinates;
     attribute vec4 color;
-    varying vec2 uv;
     varying vec4 tint;
+    varying vec2 uv;
     void main() {
         gl_Position = vec4(position, 0.0, 1.0);
         uv = textureCoordinates;
@@ -23,8 +24,8 @@ constexpr const char* vertexShader = R"(
 constexpr const char* fragmentHeader = R"(
     precision highp float;
     uniform highp sampler2D picture;
-    varying vec2 uv;
-    varying vec4 tint;)";
+    varying vec4 tint;
+    varying vec2 uv;)";
 
 constexpr std::array fragmentBodies{
     "void main() { gl_FragColor = tint; }",

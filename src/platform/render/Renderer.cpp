@@ -148,12 +148,10 @@ void Renderer::drawLayer(const LayerPool::Loan& loan, Blend blend, Tint tint, Po
 
 const std::shared_ptr<GpuTexture>& Renderer::uploaded(const Texture& texture) {
     TexturePixels& pixels = *texture.pixels();
-    if (const auto bitmap = std::exchange(pixels.pending, std::nullopt)) {
-        if (pixels.uploaded)
-            pixels.uploaded->replacePixels(bitmap->pixels.data());
-        else
-            pixels.uploaded = std::make_shared<GpuTexture>(life_, pixels.width, pixels.height, bitmap->pixels.data());
-    }
+    if (!pixels.uploaded)
+        pixels.uploaded = std::make_shared<GpuTexture>(life_, pixels.width, pixels.height);
+    if (auto bitmap = std::exchange(pixels.pending, std::nullopt))
+        pixels.uploaded->upload(std::move(*bitmap));
     return pixels.uploaded;
 }
 

@@ -78,6 +78,14 @@ TEST_F(Drawing, AlphaMultipliesDownTheTreeAndBlendModeNoneReplaces) {
     expectPixels({{25, 25, 0x400000}, {75, 75, black}});
 }
 
+TEST_F(Drawing, AFadingPictureKeepsItsColoursFromCornerToCorner) {
+    const auto picture = show<Image>(make<Texture>(plainBitmap(600, 450, 0x80C0FF)));
+    picture->setWidth(400);
+    picture->setHeight(300);
+    picture->setAlpha(0.5);
+    expectPixels({{10, 10, 0x406080}, {300, 20, 0x406080}, {200, 150, 0x406080}, {380, 280, 0x406080}});
+}
+
 TEST_F(Drawing, APolygonIsFilledExactlyWhereItTakesTouches) {
     const std::vector<Point> horseshoe{{10, 10}, {90, 15}, {85, 90}, {70, 90}, {68, 30}, {30, 35}, {25, 90}, {8, 80}};
     const std::vector<Point> star{{50, 3}, {79, 94}, {3, 37}, {97, 38}, {20, 93}};
