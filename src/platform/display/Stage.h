@@ -81,6 +81,9 @@ public:
     void hideStats();
     bool showsStats() const { return stats_ != nullptr; }
 
+    /// The height, in the root's units, of a band at the bottom of the screen that layouts leave free.
+    int bottomOffset = 0;
+
 private:
     Ref<DisplayObjectContainer> root_;
     Ref<DisplayObject> stats_;

@@ -29,6 +29,9 @@ public:
 
     /// Replaces an earlier file of the same family and style. The file is opened at its first use.
     void add(FontFile file);
+    /// Adds a font as one of the game's own.
+    void embed(FontFile file) { add(embedded_.emplace_back(std::move(file))); }
+    const std::vector<FontFile>& embedded() const { return embedded_; }
 
     /// False for a family that is not known.
     bool hasGlyphs(std::string_view family, std::string_view text);
@@ -43,6 +46,7 @@ private:
 
     std::filesystem::path applicationFonts_;
     std::vector<FontFile> files_;
+    std::vector<FontFile> embedded_;
     std::map<std::tuple<std::string, bool, bool>, std::unique_ptr<FontFace>> faces_;
 };
 
