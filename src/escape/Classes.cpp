@@ -1,6 +1,7 @@
 #include "escape/Prelude.h"
 
 #include "escape/commands/FlowClasses.h"
+#include "escape/commands/MetaClasses.h"
 #include "escape/models/AppClasses.h"
 #include "escape/models/LevelClasses.h"
 #include "escape/models/MetaClasses.h"
@@ -12,6 +13,7 @@ void registerEscapeClasses(ClassRegistry& registry) {
     registerLevelModelClasses(registry);
     registerMetaModelClasses(registry);
     registerFlowCommandClasses(registry);
+    registerMetaCommandClasses(registry);
 }
 
 } // namespace escape

@@ -14,6 +14,8 @@ public:
     virtual bool initialized() const = 0;
     /// What the last load found, or none.
     virtual Value snapshot() const = 0;
+    /// Whether the last LOAD_ERROR was about what the slot holds, rather than about reaching it.
+    virtual bool foundDamagedSnapshot() const { return false; }
 };
 
 /// Only the local store calls `done`, and does so before it returns.

@@ -39,14 +39,16 @@ void logSavedGame(const SavedGame& game) {
 } // namespace
 
 bool AbstractRemoteSaveModel::takeSnapshot(const std::string& json) {
+    Value parsed;
     try {
-        const Value parsed = json.empty() ? Record() : parseJson(json);
-        if (parsed.isRecord())
-            loaded = parsed;
-        return parsed.isRecord();
-    } catch (const Error&) {
-        return false;
+        parsed = json.empty() ? Record() : parseJson(json);
+    } catch (const Error& error) {
+        loge(error.what());
     }
+    isDamaged = !parsed.isRecord();
+    if (!isDamaged)
+        loaded = parsed;
+    return !isDamaged;
 }
 
 ISaveModel& MobrixGoogleSaveModel::initialize() {
@@ -76,6 +78,7 @@ ISaveModel& MobrixGoogleSaveModel::load(const std::string& slot, const Callback<
     if (!isUsable() || pending)
         return *this;
     pending = true;
+    isDamaged = false;
     savedGames().load(slot);
     return *this;
 }
@@ -137,6 +140,7 @@ ISaveModel& DaltrixICloudSaveModel::load(const std::string& slot, const Callback
     if (!isUsable())
         return *this;
     bool taken = false;
+    isDamaged = false;
     attempt([&] {
         const auto text = cloudStore().text(slot);
         log("Loaded string: " + text.value_or("null"));

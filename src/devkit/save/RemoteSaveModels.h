@@ -15,6 +15,7 @@ public:
     bool enabled() const final { return isEnabled; }
     bool initialized() const final { return isInitialized; }
     Value snapshot() const final { return isUsable() ? loaded : Value(); }
+    bool foundDamagedSnapshot() const final { return isDamaged; }
 
 protected:
     bool isUsable() const { return isInitialized && signInModel->signedIn(); }
@@ -24,6 +25,7 @@ protected:
 
     Autowired<ISignInModelImmutable> signInModel{this};
     bool isInitialized = false;
+    bool isDamaged = false;
 
 private:
     Autowired<bool> isEnabled{this, "saveModelEnabled"};

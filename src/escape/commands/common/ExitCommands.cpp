@@ -1,16 +1,20 @@
 #include "escape/commands/common/ExitCommands.h"
 
+#include "escape/commands/common/CloudCommands.h"
+#include "escape/commands/common/ProgressCommands.h"
 #include "platform/Runtime.h"
 
 namespace escape {
 
 void ExitLevelCommand::execute() {
     pauseModel->setPaused(false);
+    commandMapper->executeCommand<SaveGameProgressCommand>();
     appModel->setIsLeavingLevel(true).setCurrentLevelId(std::nullopt);
 }
 
 void ExitLevelFromLobbyProxyCommand::execute() {
     commandMapper->executeCommand<ExitLevelCommand>();
+    commandMapper->executeCommand<RemoteSaveGameSnapshotCommand>();
 }
 
 void ExitGameCommand::execute() {

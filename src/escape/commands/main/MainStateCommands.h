@@ -35,7 +35,12 @@ private:
 
 class ResetIsLeavingAppStateCommand final : public AbstractAppCommand {
 public:
-    void execute() override { appModel->setIsLeavingLevel(false); }
+    void execute() override {
+        // Saving may have been switched off for the level that has now gone.
+        if (appModel->isLeavingLevel())
+            appModel->setSaveProgress(true);
+        appModel->setIsLeavingLevel(false);
+    }
 
 private:
     Autowired<IAppModel> appModel{this};
