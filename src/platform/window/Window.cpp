@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -37,6 +39,18 @@ public:
         return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
     }
 };
+
+/// GL drivers keep global state that they never free, so unloading one with its window would leak that state.
+void keepDriversLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 WindowHandle openWindow(WindowSize size, Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -139,6 +153,7 @@ Window::Window(WindowSize size, Mode mode) : handles_(std::make_unique<Handles>(
     if (!handles_->context)
         throw Error("Cannot start OpenGL ES 2: {}", SDL_GetError());
     SDL_GL_SetSwapInterval(1);
+    keepDriversLoaded();
 }
 
 Window::~Window() = default;
