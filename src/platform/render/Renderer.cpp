@@ -48,7 +48,7 @@ Bitmap Renderer::readPixels(WindowSize window) const {
 }
 
 void Renderer::drawChild(DisplayObject& child, const PaintState& parentState) {
-    if (!child.visible() || child.alpha() <= 0 || child.isMask())
+    if (!child.visible() || !(child.alpha() > 0) || child.isMask())
         return;
     const PaintState state{child.transform().then(parentState.transform), parentState.alpha * child.alpha(),
                            child.blendMode() == BlendMode::Inherit ? parentState.blendMode : child.blendMode()};

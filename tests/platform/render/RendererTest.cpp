@@ -34,10 +34,12 @@ protected:
 
     Drawing() { runtime().screen().resized({400, 300}); }
 
+    /// Of two frames, since the software rasteriser takes its fast path only from the second on.
     void expectPixels(std::initializer_list<Pixel> pixels) {
-        const Bitmap picture = screenshot();
-        for (const auto& [x, y, color] : pixels)
-            EXPECT_THAT(colorAt(picture, x, y), isColor(color)) << "at " << x << ", " << y;
+        for (const Bitmap& picture : {screenshot(), screenshot()}) {
+            for (const auto& [x, y, color] : pixels)
+                EXPECT_THAT(colorAt(picture, x, y), isColor(color)) << "at " << x << ", " << y;
+        }
     }
 };
 
@@ -176,7 +178,7 @@ TEST_F(Drawing, TheStatisticsAreShownAboveTheGame) {
     stage().showStats(2);
     expectPixels({{255, 5, 0x404040}, {265, 5, white}});
     wait(1);
-    EXPECT_TRUE(seesText("frames/s: 1 draw calls: 3"));
+    EXPECT_TRUE(seesText("frames/s: 2 draw calls: 3"));
     stage().hideStats();
     expectPixels({{255, 5, white}});
 }
