@@ -2,6 +2,7 @@
 
 #include "escape/commands/FlowClasses.h"
 #include "escape/commands/MetaClasses.h"
+#include "escape/commands/game/GameplayClasses.h"
 #include "escape/models/AppClasses.h"
 #include "escape/models/LevelClasses.h"
 #include "escape/models/MetaClasses.h"
@@ -14,6 +15,7 @@ void registerEscapeClasses(ClassRegistry& registry) {
     registerMetaModelClasses(registry);
     registerFlowCommandClasses(registry);
     registerMetaCommandClasses(registry);
+    registerGameplayClasses(registry);
 }
 
 } // namespace escape

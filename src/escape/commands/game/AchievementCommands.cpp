@@ -1,0 +1,46 @@
+#include "escape/commands/game/AchievementCommands.h"
+
+#include "escape/commands/common/ProgressCommands.h"
+#include "escape/commands/game/LevelProgressCommands.h"
+#include "escape/enums/AnalyticsEventEnum.h"
+
+namespace escape {
+
+void CollectStarCommand::execute() {
+    if (scenarioModel->playing() || levelModel->isStarCollected(*id))
+        return;
+
+    levelModel->starCollected(*id);
+    levelResult->setCollectedStarsCount(levelModel->collectedStarsCount());
+    run<SaveLevelProgressCommand>();
+
+    const AnalyticsEvent& event = AnalyticsEventEnum::STAR_COLLECTED;
+    analytics->trackEvent(levelModel->id(), event.name, event.category,
+                          Record{{event.category, formatText("Star: {}#{}", *id, event.name)}});
+}
+
+void LevelCompletedCommand::execute() {
+    if (scenarioModel->playing() || scenarioModel->recording())
+        return;
+
+    // This leaves the level at once, which adds the running session to the total that is read below.
+    levelModel->setCompleted(true);
+    run<SaveGameProgressCommand>();
+    const int playTime = time->empty() ? Value(levelModel->totalPlayTime()).toInt() : leadingInt(*time);
+    levelResult->setCompleted(levelModel->id(), true, playTime);
+    run<ClearLevelProgressCommand>();
+    report();
+}
+
+void LevelCompletedCommand::report() {
+    const std::string& levelId = levelModel->id();
+    const AnalyticsEvent& event = AnalyticsEventEnum::LEVEL_COMPLETE;
+    analytics->trackEvent(levelId, {}, {}, Record{{event.category, "Level finished"}});
+    analytics->trackEvent(event.label, {}, {}, Record{{event.label, "finish: " + levelId}});
+
+    if (ensure(socialModel->isFacebookSupported(), "Cannot log Facebook event: Facebook is not supported.") &&
+        ensure(socialModel->socialFacebookAppId().has_value(), "Cannot log Facebook event: there is no app id."))
+        socialModel->logEventFacebook("Level Complete", -1, Record{{"id", levelId}});
+}
+
+} // namespace escape

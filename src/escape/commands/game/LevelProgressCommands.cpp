@@ -1,0 +1,71 @@
+#include "escape/commands/game/LevelProgressCommands.h"
+
+#include "escape/commands/game/PlayTimeCommands.h"
+
+namespace escape {
+
+void LoadLevelProgressCommand::execute() {
+    if (snapshot.isSet())
+        levelModel->setSnapshot(snapshot.value());
+    else if (const Value stored = load(levelKey()); isResumable(stored))
+        levelModel->setSnapshot(stored);
+    else
+        levelModel->resetToInitial();
+}
+
+bool LoadLevelProgressCommand::isResumable(const Value& stored) const {
+    if (!stored["locationList"].present())
+        return false;
+    const OptionalText fault = levelModel->snapshotFault(stored);
+    if (fault)
+        log(formatText("Cannot restore the stored progress of {}: {}", levelModel->id(), fault));
+    return !fault;
+}
+
+void LoadLevelStarsCommand::execute() {
+    if (const Value stars = snapshot.isSet() ? snapshot.value() : load(starsKey()); stars.present())
+        levelModel->levelStarListModel()->setSnapshot(stars);
+    levelResult->setCollectedStarsCount(levelModel->collectedStarsCount());
+}
+
+void LoadLevelHintsStateCommand::execute() {
+    if (const Value stored = load(hintsKey()); stored.present())
+        hintList->setSnapshot(stored);
+}
+
+void SaveLevelProgressCommand::execute() {
+    if (!ensure(!levelModel->completed(), "Cannot save level progress. Level is completed."))
+        return;
+
+    commandMapper->executeCommand<StopSessionTimeCounterCommand>();
+    if (!scenarioModel->playing() && !scenarioModel->isPreparing())
+        commandMapper->executeCommand<StartSessionTimeCounterCommand>();
+
+    if (ensure(appModel->saveProgress(), "Cannot save level progress. Saving is stopped.")) {
+        save(levelKey(), levelModel->snapshot());
+        commandMapper->executeCommand<SaveLevelStarsCommand>();
+    }
+}
+
+void SaveLevelStarsCommand::execute() {
+    save(starsKey(), levelModel->levelStarListModel()->snapshot());
+}
+
+void SaveLevelHintsStateCommand::execute() {
+    save(hintsKey(), hintList->snapshot());
+}
+
+void ResetLevelToInitialCommand::execute() {
+    levelModel->resetToInitial();
+}
+
+void GetAndMapLevelSnapshotCommand::execute() {
+    factory->mapToValue<Record>(levelModel->snapshot().record(), "levelSnapshot");
+}
+
+void RestoreLevelSnapshotCommand::execute() {
+    // With its id in the snapshot, the walkthrough that just ended would start again.
+    levelModel->setSnapshot(Record(*levelSnapshot).set("currentScenarioId", nullptr));
+}
+
+} // namespace escape

@@ -1,0 +1,139 @@
+#include "escape/commands/game/ScenarioCommands.h"
+
+#include "escape/commands/CommandAliases.h"
+#include "escape/commands/game/HintCommands.h"
+#include "escape/commands/game/InactivityCommands.h"
+#include "escape/commands/game/InventoryCommands.h"
+#include "escape/commands/game/LevelProgressCommands.h"
+#include "escape/commands/game/PlayTimeCommands.h"
+#include "platform/Runtime.h"
+#include "platform/window/Desktop.h"
+
+namespace escape {
+namespace {
+
+/// Throws unless every step can be made current, and the level can take the snapshot from which they start.
+void checkPlayable(const ScenarioVo& scenario, const ILevelModel& level) {
+    if (scenario.scenarioActionList.empty())
+        throw Error("The scenario has no steps");
+    for (const auto& step : scenario.scenarioActionList)
+        AliasLine::parse(step->action).commandClass();
+    if (!scenario.config->useScenarioSnapshot)
+        return;
+    if (const OptionalText fault = level.snapshotFault(scenario.startFromSnapshot))
+        throw Error(*fault);
+}
+
+} // namespace
+
+void ShowScenarioItemCommand::execute() {
+    if (levelModel->selectedItem())
+        run<UnselectAllItemsCommand>();
+
+    const auto item = levelModel->getScenarioItemById(*scenarioId);
+    if (ensure(item != nullptr, unknownIdRefusal, *scenarioId) &&
+        meetsConditions(*item, ExtraConditionVo::CONDITION_SCENARIO_PLAY, "play scenario item"))
+        levelModel->setCurrentScenarioId(*scenarioId);
+}
+
+void ShowScenarioCommand::execute() {
+    run<LoadAndPrepareScenarioCommand>({{"scenarioId", levelModel->currentScenarioId()}});
+}
+
+void LoadAndPrepareScenarioCommand::execute() {
+    scenarioModel->setIsPreparing(true);
+    runtime().fetcher().fetch(address(),
+                              {this, [this, id = *scenarioId](Outcome<Bytes>& file) { prepare(read(id, file)); }});
+}
+
+std::string LoadAndPrepareScenarioCommand::address() const {
+    const std::string levels = obbBaseAssetsPath->empty() ? *baseAssetsPath + "levels/" : *obbBaseAssetsPath;
+    return formatText("{}{}/scenarios/{}.json", levels, levelModel->id(), *scenarioId);
+}
+
+Ref<ScenarioVo> LoadAndPrepareScenarioCommand::read(const std::string& id, Outcome<Bytes>& file) {
+    try {
+        if (!file)
+            throw Error(file.error);
+        const auto scenario = make<ScenarioVo>(Record(parseJson(asFileText(*file)).record()).set("id", id));
+        checkPlayable(*scenario, *levelModel);
+        return scenario;
+    } catch (const Error& reason) {
+        log(formatText("Cannot play scenario {}: {}", id, reason.what()));
+        resumePlay();
+        throw Error("Scenario loading error: {}", id);
+    }
+}
+
+void LoadAndPrepareScenarioCommand::prepare(const Ref<ScenarioVo>& scenario) {
+    if (!scenario->config->affectLevelProgress && !scenario->config->affectLevelProgressOnComplete)
+        run<ClearCurrentScenarioCommand>();
+    run<SaveLevelProgressCommand, GetAndMapLevelSnapshotCommand>();
+    if (scenario->config->useScenarioSnapshot)
+        levelModel->setSnapshot(scenario->startFromSnapshot);
+    scenarioModel->preparePlayback(scenario);
+}
+
+void LoadAndPrepareScenarioCommand::resumePlay() {
+    scenarioModel->setIsPreparing(false);
+    run<ClearCurrentScenarioCommand, PickSuitableHintCommand, StartInactivityTimerCommand>();
+    // A save during the loading has stopped the session; if none has, its time so far must be kept.
+    run<StopSessionTimeCounterCommand, StartOrStopSessionCounterCommand>();
+}
+
+void StartScenarioPlaybackCommand::execute() {
+    scenarioModel->startPlayback();
+}
+
+void ExecuteScenarioActionCommand::execute() {
+    if (!scenarioModel->playing())
+        return;
+    commandMapper->executeCommand(scenarioModel->currentActionCommandClass(),
+                                  scenarioModel->currentActionCommandData());
+    run<GotoNextScenarioActionCommand>();
+}
+
+void GotoNextScenarioActionCommand::execute() {
+    if (!scenarioModel->playing())
+        return;
+    if (scenarioModel->hasNextAction())
+        scenarioModel->gotoNextAction();
+    else
+        scenarioModel->playbackComplete();
+}
+
+void StopScenarioPlaybackCommand::execute() {
+    if (scenarioModel->currentScenarioVo())
+        scenarioModel->stopPlayback();
+}
+
+void ClearCurrentScenarioCommand::execute() {
+    levelModel->setCurrentScenarioId({});
+}
+
+void StartScenarioRecordCommand::execute() {
+    // The player is asked first: when it refuses a second record, the first one's way back must stay mapped.
+    scenarioModel->startRecord(ScenarioConfigVoBuilder().build(), levelModel->snapshot());
+    run<GetAndMapLevelSnapshotCommand>();
+}
+
+void StopScenarioRecordCommand::execute() {
+    if (!ensure(scenarioModel->recording(), "Cannot stop recording: no scenario is being recorded."))
+        return;
+
+    const std::string json = toJson(scenarioModel->stopRecord());
+    runtime().desktop().setClipboardText(json);
+    logsce("Scenario copied to clipboard!");
+    runtime().desktop().offerFile(suggestedFileName(), json);
+    run<RestoreLevelSnapshotCommand>();
+}
+
+std::string StopScenarioRecordCommand::suggestedFileName() const {
+    const auto item = levelModel->lastInteractedItem();
+    if (!item)
+        return {};
+    const OptionalText action = item->lastActionWithMe();
+    return item->id() + (action ? "_" + *action : "") + ".json";
+}
+
+} // namespace escape

@@ -1,0 +1,80 @@
+/// Loading, stepping through and recording walkthroughs. The scenario screen sets their pace.
+#pragma once
+
+#include "escape/commands/game/LevelCommand.h"
+#include "platform/io/Fetcher.h"
+
+namespace escape {
+
+/// Starts a walkthrough from a level's action, if its scenario item allows.
+class ShowScenarioItemCommand final : public LevelCommand {
+public:
+    void execute() override;
+
+private:
+    Autowired<std::string> scenarioId{this, "scenarioId"};
+};
+
+/// Loads the walkthrough that the level names as its current one.
+class ShowScenarioCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+/// A walkthrough that cannot be played is an error, and play goes on as if it had never been asked for.
+class LoadAndPrepareScenarioCommand final : public LevelCommand {
+public:
+    void execute() override;
+
+private:
+    std::string address() const;
+    Ref<ScenarioVo> read(const std::string& id, Outcome<Bytes>& file);
+    void prepare(const Ref<ScenarioVo>& scenario);
+    void resumePlay();
+
+    Autowired<std::string> baseAssetsPath{this, "baseAssetsPath"};
+    Autowired<std::string> obbBaseAssetsPath{this, "obbBaseAssetsPath", Optional};
+    Autowired<std::string> scenarioId{this, "scenarioId"};
+};
+
+class StartScenarioPlaybackCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+/// Carries out a step that plays by itself.
+class ExecuteScenarioActionCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+class GotoNextScenarioActionCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+class StopScenarioPlaybackCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+class ClearCurrentScenarioCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+class StartScenarioRecordCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+/// Hands the record to the clipboard and to a file, and returns the level to where the recording began.
+class StopScenarioRecordCommand final : public LevelCommand {
+public:
+    void execute() override;
+
+private:
+    std::string suggestedFileName() const;
+};
+
+} // namespace escape
