@@ -9,8 +9,4 @@ Value AbstractAppObjectModelImmutable::snapshot() const {
     throw Error("Override this method!");
 }
 
-IAppObjectModel& ConfigurationModel::setSnapshot(const Value&) {
-    throw Error("Not implemented!");
-}
-
 } // namespace escape

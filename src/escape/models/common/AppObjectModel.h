@@ -28,13 +28,6 @@ protected:
     Autowired<IAppFactoryImmutable> modelFactory{this, "modelFactory"};
 };
 
-/// A model that is built from configuration alone and is never restored.
-class ConfigurationModel : public AbstractAppObjectModelImmutable, public virtual IAppObjectModel {
-public:
-    /// Throws.
-    IAppObjectModel& setSnapshot(const Value& record) final;
-};
-
 /// The snapshots of the models, in their order.
 template <class Models>
 List snapshotsOf(const Models& models) {

@@ -1,12 +1,10 @@
-/// What all readers of a level's configuration share: its data versions, and how broken data is refused.
+/// How the readers of a level's configuration refuse broken data.
 #pragma once
 
+#include "escape/constraints/ApiVersion.h"
 #include "escape/models/common/CommonVo.h"
 
 namespace escape {
-
-inline constexpr std::string_view apiVersion10 = "1.0";
-inline constexpr std::string_view apiVersion20 = "2.0";
 
 /// Throws an error that names the object and its key.
 [[noreturn]] void refuseLevelData(const Value& owner, std::string_view key, std::string_view problem);

@@ -14,6 +14,13 @@ public:
         return writable.emplace_back(std::move(model));
     }
 
+    /// Appends a model of the factory for each value object.
+    template <class Vo>
+    void build(IAppFactoryImmutable& factory, const RefList<Vo>& records) {
+        for (const auto& vo : records)
+            append(factory.getInstance<Model>(vo));
+    }
+
     /// The position of the first model with the id, or -1.
     int indexOf(const std::string& id) const {
         const auto found = positions.find(id);

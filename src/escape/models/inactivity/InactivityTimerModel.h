@@ -1,6 +1,7 @@
 /// Notices that the player has made no progress for a while, so that the hints can draw attention.
 #pragma once
 
+#include "devkit/timer/Timer.h"
 #include "escape/Prelude.h"
 
 namespace escape {
@@ -19,6 +20,27 @@ public:
     /// Both halt both timers; pause() does so without a message.
     virtual IInactivityTimerModel& stop() = 0;
     virtual IInactivityTimerModel& pause() = 0;
+};
+
+class InactivityTimerModel final : public AbstractModel, public virtual IInactivityTimerModel {
+public:
+    void init() override;
+
+    IInactivityTimerModel& startFirstTimerHintTimer() override;
+    IInactivityTimerModel& start() override;
+    IInactivityTimerModel& stop() override;
+    IInactivityTimerModel& pause() override;
+
+    void dispose() override;
+
+private:
+    Ref<Timer> makeTimer(int milliseconds, InactivityTimerModelMessage ranOut);
+
+    Autowired<int> firstTimerHintDelay{this, "firstTimerHintDelay", Optional};
+
+    Ref<Timer> flashHintTimer;
+    /// None until it is first started.
+    Ref<Timer> firstTimeHintTimer;
 };
 
 } // namespace escape

@@ -18,7 +18,7 @@ public:
     /// Throws for broken data, a reference to something that the level lacks included.
     explicit LevelVo(const Value& file);
 
-    const std::string apiVersion = json["apiVersion"].textOr(apiVersion10);
+    const std::string apiVersion = json["apiVersion"].textOr(ApiVersion::API_VERSION_10);
     const std::string id = json["id"].textOr("");
     const std::string currentLocationId = json["currentLocationId"].toText();
     const OptionalText currentScenarioId = json["currentScenarioId"].optionalText();
@@ -34,5 +34,8 @@ public:
     const RefList<ScenarioItemVo> scenarioItemList;
     const RefList<MiniGameVo> miniGameList;
 };
+
+/// The text of the error for an id that names no location of the level.
+std::string locationNotFound(const std::string& id);
 
 } // namespace escape

@@ -50,8 +50,8 @@ public:
 protected:
     const LevelObjectVo& config() const override { return *vo; }
 
-    /// The record's own members are followed by these.
-    Value snapshotWith(std::initializer_list<Record::Member> members) const;
+    /// The snapshot of any level object, followed by these members.
+    Value snapshotWith(std::initializer_list<std::pair<std::string_view, Value>> members) const;
 
     /// The record as the kind that the subclass was constructed with.
     template <class Vo>

@@ -37,7 +37,7 @@ public:
     virtual Ref<ITransformModel> transform() const = 0;
 };
 
-class LevelObjectViewModel : public ConfigurationModel, public virtual ILevelObjectViewModel {
+class LevelObjectViewModel : public AbstractConfiguredModel, public virtual ILevelObjectViewModel {
 public:
     explicit LevelObjectViewModel(Ref<LevelObjectViewVo> vo);
 

@@ -41,7 +41,7 @@ public:
     virtual const RefList<IVertexModel>& vertexList() const = 0;
 };
 
-class TransformModel final : public ConfigurationModel, public virtual ITransformModel {
+class TransformModel final : public AbstractConfiguredModel, public virtual ITransformModel {
 public:
     explicit TransformModel(Ref<TransformVo> vo) : vo(std::move(vo)) {}
 

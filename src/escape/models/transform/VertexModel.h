@@ -1,7 +1,7 @@
 /// One point of the touch polygon of an item's state, in the coordinates of its drawing.
 #pragma once
 
-#include "escape/models/common/AppObjectModel.h"
+#include "escape/models/common/ConfiguredModel.h"
 
 namespace escape {
 
@@ -28,7 +28,7 @@ protected:
 
 class IVertexModel : public virtual IVertexModelImmutable, public virtual IAppObjectModel {};
 
-class VertexModel final : public ConfigurationModel, public virtual IVertexModel {
+class VertexModel final : public AbstractConfiguredModel, public virtual IVertexModel {
 public:
     explicit VertexModel(Ref<VertexVo> vo) : vo(std::move(vo)) {}
 

@@ -45,6 +45,7 @@ protected:
     const ItemVo& config() const override { return configAs<ItemVo>(); }
 
 private:
+    void enterState(int value);
     void reportTouch(ItemModelMessage message, const Ref<ActionVo>& action);
     void report(ItemModelMessage message, const Ref<ActionVo>& action, const std::string& targetItemId = "");
 

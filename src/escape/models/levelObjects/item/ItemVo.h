@@ -34,8 +34,8 @@ public:
     const int currentState = json["currentState"].toInt();
     const int stateCount = json["stateCount"].intOr(1);
     const bool loopStates = json["loopStates"].boolOr(true);
-    const bool autoStateReset = json["autoStateReset"].boolOr(apiVersion == apiVersion10);
-    const bool forceStateChange = apiVersion != apiVersion10 || json["forceStateChange"].truthy();
+    const bool autoStateReset = json["autoStateReset"].boolOr(apiVersion == ApiVersion::API_VERSION_10);
+    const bool forceStateChange = apiVersion != ApiVersion::API_VERSION_10 || json["forceStateChange"].truthy();
 
     const bool collectable = json["collectable"].truthy();
     const OptionalText inventoryAssetId = json["inventoryAssetId"].optionalText();
