@@ -1,5 +1,6 @@
 #include "devkit/firebase/FireBaseModel.h"
 
+#include "devkit/utils/PlatformUtils.h"
 #include "platform/Runtime.h"
 #include "platform/services/Analytics.h"
 
@@ -22,7 +23,7 @@ std::string asName(const Value& text) {
 
 void FireBaseModel::init() {
     AbstractModel::init();
-    if (!isEnabled || !runtime().options().isMobile())
+    if (!isEnabled || !PlatformUtils::isMobile())
         return;
     isInitialized = service().start();
     service().setLogLevel(logLevel);

@@ -1,5 +1,6 @@
 #include "devkit/ga/GAModel.h"
 
+#include "devkit/utils/PlatformUtils.h"
 #include "platform/Runtime.h"
 #include "platform/services/Analytics.h"
 
@@ -15,7 +16,7 @@ TrackerService& tracker() {
 
 void GAModel::init() {
     AbstractModel::init();
-    hasTracker = isEnabled && runtime().options().isMobile() && tracker().isSupported();
+    hasTracker = isEnabled && PlatformUtils::isMobile() && tracker().isSupported();
     if (!hasTracker)
         return log("Google Analytics only works on iOS or Android.");
     tracker().createDefaultTracker(trackingId);

@@ -1,5 +1,6 @@
 #include "devkit/network/NetworkMonitorModel.h"
 
+#include "devkit/utils/PlatformUtils.h"
 #include "platform/Runtime.h"
 #include "platform/io/Fetcher.h"
 #include "platform/services/NetworkInfo.h"
@@ -15,9 +16,9 @@ constexpr std::chrono::seconds pollTimeout{5};
 
 void NetworkMonitorModel::init() {
     AbstractModel::init();
-    if (runtime().options().isMobile())
+    if (PlatformUtils::isMobile())
         return followDevice();
-    if (runtime().options().platform == PlatformKind::Web)
+    if (!PlatformUtils::isInstalled())
         log("Warning: the network monitor works only in installed applications!");
     else if (!reachabilityURL->empty())
         poll();

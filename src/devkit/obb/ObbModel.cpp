@@ -1,5 +1,6 @@
 #include "devkit/obb/ObbModel.h"
 
+#include "devkit/utils/PlatformUtils.h"
 #include "platform/Runtime.h"
 #include "platform/services/ExpansionFiles.h"
 
@@ -29,7 +30,7 @@ void ObbModel::initialize() {
 void ObbModel::start() {
     if (isInitialized)
         return log("Already initialized!");
-    if (runtime().options().platform != PlatformKind::Android)
+    if (!PlatformUtils::isAndroid())
         return log("Available only on Android!");
     isInitialized = true;
     permissionChecker->addAnswerListener({this, &ObbModel::onPermissionAnswer});

@@ -1,5 +1,6 @@
 #include "devkit/permission/PermissionCheckerModel.h"
 
+#include "devkit/utils/PlatformUtils.h"
 #include "platform/Runtime.h"
 
 namespace devkit {
@@ -43,7 +44,7 @@ std::optional<PermissionAnswer> IPermissionCheckerModelImmutable::storageAnswerI
 
 void PermissionCheckerModel::init() {
     AbstractModel::init();
-    if (isEnabled && runtime().options().isMobile())
+    if (isEnabled && PlatformUtils::isMobile())
         service().start();
     else
         cameraGranted = storageGranted = true;
@@ -65,7 +66,7 @@ IPermissionCheckerModel& PermissionCheckerModel::openSettings() {
 }
 
 void PermissionCheckerModel::check(std::string_view permission, bool& granted) {
-    if (!runtime().options().isMobile())
+    if (!PlatformUtils::isMobile())
         return log("Permission checker available only on mobile!");
     if (!isEnabled)
         return log("Permission checker is disabled!");

@@ -1,5 +1,6 @@
 #include "devkit/signIn/PhoneSignInModels.h"
 
+#include "devkit/utils/PlatformUtils.h"
 #include "platform/Runtime.h"
 #include "platform/services/CloudStore.h"
 
@@ -30,7 +31,7 @@ std::string nameOf(StartStatus status) {
 
 void MobrixGoogleSignInModel::init() {
     AbstractPhoneSignInModel::init();
-    if (!isEnabled || runtime().options().platform != PlatformKind::Android)
+    if (!isEnabled || !PlatformUtils::isAndroid())
         return;
     permissionChecker->addAnswerListener({this, &MobrixGoogleSignInModel::onPermissionAnswer});
     isWaitingForSilentLogin = true;
@@ -144,7 +145,7 @@ void DaltrixICloudSignInModel::init() {
 }
 
 ISignInModel& DaltrixICloudSignInModel::initialize() {
-    if (!isEnabled || !runtime().options().isMobile())
+    if (!isEnabled || !PlatformUtils::isMobile())
         return *this;
     isInitialized = runtime().services().cloudStore->isCoreSupported();
     if (!isInitialized)

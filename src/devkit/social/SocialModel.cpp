@@ -1,5 +1,6 @@
 #include "devkit/social/SocialModel.h"
 
+#include "devkit/utils/PlatformUtils.h"
 #include "platform/Runtime.h"
 
 namespace devkit {
@@ -14,7 +15,7 @@ Sharing& service() {
 
 void MobrixSocialModel::init() {
     AbstractModel::init();
-    if (!isEnabled || !runtime().options().isMobile())
+    if (!isEnabled || !PlatformUtils::isMobile())
         return log("MobrixSocialModel only works on mobile!");
     try {
         service().startFacebook(facebookAppId, {this, &MobrixSocialModel::onFacebookStarted});
