@@ -57,6 +57,21 @@ TEST_F(Sound, ASoundStoppedWhileItLoadsNeverStarts) {
     EXPECT_NEAR(loudnessAfter(0.1), 0, 0.01);
 }
 
+TEST(NoSoundCard, TheGameSaysSoAndRunsSilent) {
+    // OpenAL chooses its drivers once for each process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto openSpeakers = [] {
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        const CapturedLog log;
+        Tasks tasks;
+        Fetcher fetcher(tasks, ".");
+        openAudio(AudioOutput::Speakers, fetcher)->advance(0.1);
+        std::cerr << join(log.lines, "\n");
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(openSpeakers(), testing::ExitedWithCode(0), "No sound device");
+}
+
 TEST_F(Sound, AFileThatIsNoMp3FailsByNameAndTheOthersPlayOn) {
     writeFile(app / "damaged.mp3", std::string(5000, 'x'));
     writeFile(app / "list.mp3", "ffconcat version 1.0\nfile tone.mp3\n");
