@@ -6,6 +6,7 @@
 #include "escape/models/AppClasses.h"
 #include "escape/models/LevelClasses.h"
 #include "escape/models/MetaClasses.h"
+#include "escape/views/CommonViewClasses.h"
 
 namespace escape {
 
@@ -16,6 +17,7 @@ void registerEscapeClasses(ClassRegistry& registry) {
     registerFlowCommandClasses(registry);
     registerMetaCommandClasses(registry);
     registerGameplayClasses(registry);
+    registerCommonViewClasses(registry);
 }
 
 } // namespace escape

@@ -68,7 +68,7 @@ void ConstantSizeUIContainer::onStageResize() {
     if (noScale())
         return UIContainer::onStageResize();
     updateScreenSize();
-    boundsSize = constantSize->fittedInto(screenSize, getScaleMode());
+    boundsSize = constantSize->value.fittedInto(screenSize, getScaleMode());
     updatePosition();
 }
 

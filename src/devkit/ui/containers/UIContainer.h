@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devkit/ui/StageUtils.h"
+#include "framework/factory/Boxed.h"
 
 namespace devkit {
 
@@ -35,15 +36,10 @@ private:
     bool noScale_ = false;
 };
 
-/// A rectangle that a factory can hold.
-struct SharedRectangle final : Object, Rectangle {
-    explicit SharedRectangle(const Rectangle& area) : Rectangle(area) {}
-};
-
 /// Fits the design rectangle into the screen. It scales by its content, which must span that rectangle.
 class ConstantSizeUIContainer : public UIContainer {
 public:
-    Autowired<SharedRectangle> constantSize{this, "constantSize"};
+    Autowired<Boxed<Rectangle>> constantSize{this, "constantSize"};
 
 protected:
     void onStageResize() override;
