@@ -8,6 +8,8 @@ namespace platform {
 namespace {
 
 constexpr Rectangle deviceSpace{-1, -1, 2, 2};
+/// In vertices. Mesa's software rasteriser leaves its fast path for a draw call of more than 4096.
+constexpr std::size_t longestRun = 4000;
 
 /// The canvas in GL's pixels. The window's rows run upwards; a layer's are stored top first, like any picture's.
 Rectangle pixelArea(const Canvas& canvas) {
@@ -111,7 +113,7 @@ void Batch::flush() {
 }
 
 void Batch::prepare(const Material& material, Tint tint) {
-    if (material != material_) {
+    if (material != material_ || vertices_.size() >= longestRun) {
         flush();
         material_ = material;
     }
