@@ -17,6 +17,8 @@ using Seconds = std::chrono::duration<double>;
 constexpr Seconds frameTime{1 / FrameLoop::frameRate};
 /// After a stall the game picks up where it was, rather than leaping ahead.
 constexpr double longestFrame = 1;
+/// Sounds must still be followed while the screen is still.
+constexpr double longestRest = 0.2;
 /// Loads that start one another without end, as a video's frames do, must not hold virtual time for ever.
 constexpr int longestChainOfLoads = 200;
 
@@ -30,6 +32,8 @@ int FrameLoop::run() {
 
 void FrameLoop::runFrame() {
     const bool offScreen = game_.options().offScreen;
+    if (!offScreen)
+        restWhileStill();
     const double seconds = offScreen ? passVirtualTime() : sleepUntilDue();
     for (const WindowEvent& event : game_.screen().takeEvents())
         handle(event);
@@ -37,12 +41,9 @@ void FrameLoop::runFrame() {
     if (game_.application().exitCode())
         return;
 
-    game_.audio().advance(std::min(seconds, longestFrame));
-    game_.realClock().advanceTime(seconds);
-    if (game_.stage().isStarted())
-        game_.frameClock().advanceTime(std::min(seconds, longestFrame));
-    if (!offScreen && game_.application().isActive())
-        game_.guarded([this] { game_.screen().drawIfChanged(); });
+    advanceClocks(seconds);
+    if (!offScreen && needsDrawing())
+        game_.guarded([this] { game_.screen().refresh(); });
 }
 
 void FrameLoop::handle(const WindowEvent& event) {
@@ -50,9 +51,23 @@ void FrameLoop::handle(const WindowEvent& event) {
         game_.guarded([&] { std::visit([this](const auto& happening) { on(happening); }, event); });
 }
 
+void FrameLoop::restWhileStill() {
+    const double quiet = game_.realClock().quietTime(longestRest);
+    const double rest = (game_.stage().isStarted() ? game_.frameClock().quietTime(quiet) : quiet) - frameTime.count();
+    if (!(rest > 0) || needsDrawing() || game_.tasks().isBusy(Work::Local) || game_.tasks().isBusy(Work::Network))
+        return;
+    game_.screen().sleep(rest);
+    // Counted before the event that ended the rest, or a tween started by that event would leap ahead.
+    advanceClocks(secondsSinceLastFrame());
+}
+
 double FrameLoop::sleepUntilDue() {
     due_ = std::max(due_ + std::chrono::duration_cast<Clock::duration>(frameTime), Clock::now());
     std::this_thread::sleep_until(due_);
+    return secondsSinceLastFrame();
+}
+
+double FrameLoop::secondsSinceLastFrame() {
     const auto previous = std::exchange(lastFrame_, Clock::now());
     return Seconds(lastFrame_ - previous).count();
 }
@@ -75,6 +90,17 @@ void FrameLoop::finishLocalWork() {
         game_.tasks().waitForLocalWork();
         deliverAnswers();
     } while (game_.tasks().isBusy(Work::Local) && ++rounds < longestChainOfLoads);
+}
+
+void FrameLoop::advanceClocks(double seconds) {
+    game_.audio().advance(std::min(seconds, longestFrame));
+    game_.realClock().advanceTime(seconds);
+    if (game_.stage().isStarted())
+        game_.frameClock().advanceTime(std::min(seconds, longestFrame));
+}
+
+bool FrameLoop::needsDrawing() const {
+    return game_.application().isActive() && game_.screen().isOutOfDate();
 }
 
 void FrameLoop::on(const PointerInput& pointer) {

@@ -29,10 +29,14 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    void restWhileStill();
     double sleepUntilDue();
+    double secondsSinceLastFrame();
     double passVirtualTime();
     void deliverAnswers();
     void finishLocalWork();
+    void advanceClocks(double seconds);
+    bool needsDrawing() const;
 
     void on(const PointerInput& pointer);
     void on(const KeyInput& key);

@@ -52,6 +52,12 @@ void FrameClock::advanceTime(double seconds) {
     }
 }
 
+double FrameClock::quietTime(double atMost) const {
+    for (const auto& object : objects_)
+        atMost = std::min(atMost, object->quietTime());
+    return atMost;
+}
+
 void DelayedCall::reset(Callback<> call, double seconds) {
     call_ = std::move(call);
     totalTime_ = seconds;

@@ -13,6 +13,8 @@ class FrameClock;
 class Animatable : public virtual Object {
 public:
     virtual void advanceTime(double seconds) = 0;
+    /// For how many seconds the object will do nothing but count, so that the frame loop may sleep through them.
+    virtual double quietTime() const { return 0; }
 
     bool isOnClock() const { return clock_ != nullptr; }
     /// Harmless when the object is on no clock.
@@ -47,6 +49,8 @@ public:
     Ref<DelayedCall> delayCall(Callback<> call, double seconds);
 
     void advanceTime(double seconds);
+    /// The shortest quiet time of what is on the clock, and `atMost` if that is shorter.
+    double quietTime(double atMost) const;
     double elapsedTime() const { return elapsedTime_; }
 
 private:
@@ -68,6 +72,7 @@ public:
     bool isComplete() const { return complete_; }
 
     void advanceTime(double seconds) override;
+    double quietTime() const override { return totalTime_ - currentTime_; }
 
 private:
     Callback<> call_;

@@ -20,6 +20,7 @@ public:
     int currentCount() const { return currentCount_; }
 
     void advanceTime(double seconds) override;
+    double quietTime() const override { return interval_ - waited_; }
 
 private:
     double interval_;

@@ -32,8 +32,8 @@ public:
     void dispatchResize(double width, double height);
 
     void requestRedraw() { changed_ = true; }
-    /// Whether anything has changed since the last call.
-    bool takeChanged() { return std::exchange(changed_, false); }
+    bool hasChanged() const { return changed_; }
+    void markDrawn() { changed_ = false; }
 
 protected:
     void invalidate() override { requestRedraw(); }

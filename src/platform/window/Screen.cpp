@@ -51,17 +51,23 @@ void Screen::minimize() {
         window_->minimize();
 }
 
+void Screen::sleep(double seconds) {
+    window_->sleep(seconds);
+}
+
 std::vector<WindowEvent> Screen::takeEvents() {
     return options_.offScreen ? std::exchange(ownEvents_, {}) : window_->takeEvents();
 }
 
-void Screen::drawIfChanged() {
-    const bool gameChanged = gpuStage_.takeChanged();
-    const bool overlayChanged = nativeStage_.takeChanged();
-    if (gameChanged || overlayChanged || !gpuStage_.skipUnchangedFrames()) {
-        draw();
-        window_->present();
-    }
+bool Screen::isOutOfDate() const {
+    return gpuStage_.hasChanged() || nativeStage_.hasChanged() || !gpuStage_.skipUnchangedFrames();
+}
+
+void Screen::refresh() {
+    gpuStage_.markDrawn();
+    nativeStage_.markDrawn();
+    draw();
+    window_->present();
 }
 
 void Screen::draw() {

@@ -26,10 +26,14 @@ public:
     /// Fits the stages to the window's new size, and lets their listeners know.
     void resized(WindowSize size);
     void minimize();
+    /// For a real window; returns early when there is an event to take.
+    void sleep(double seconds);
     std::vector<WindowEvent> takeEvents();
 
-    /// Draws and presents a frame, unless nothing has changed and the GPU stage skips such frames.
-    void drawIfChanged();
+    /// False while nothing has changed and the GPU stage skips such frames.
+    bool isOutOfDate() const;
+    /// Draws and presents a frame.
+    void refresh();
     /// Draws a frame without presenting it.
     void draw();
     Bitmap screenshot();

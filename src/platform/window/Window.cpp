@@ -196,6 +196,10 @@ void Window::present() {
     SDL_GL_SwapWindow(handles_->window.get());
 }
 
+void Window::sleep(double seconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+}
+
 std::vector<WindowEvent> Window::takeEvents() {
     std::vector<WindowEvent> events;
     for (SDL_Event raw; SDL_PollEvent(&raw);) {

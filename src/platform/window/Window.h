@@ -27,6 +27,8 @@ public:
     void minimize();
     void present();
 
+    /// Returns early when there is an event to take.
+    void sleep(double seconds);
     /// What has happened since the last call, with each run of moves of one pointer reduced to its last.
     std::vector<WindowEvent> takeEvents();
 

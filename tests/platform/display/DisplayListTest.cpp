@@ -123,9 +123,9 @@ TEST_F(DisplayList, OnlyChangesThatCanBeSeenAskForAFrame) {
     lobby->addChild(spinner);
     lobby->setMask(mask);
     const auto redraws = [&](const std::function<void()>& change) {
-        stage().takeChanged();
+        stage().markDrawn();
         change();
-        return stage().takeChanged();
+        return stage().hasChanged();
     };
 
     EXPECT_TRUE(redraws([&] { spinner->setRotation(1); }));

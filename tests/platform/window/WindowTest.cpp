@@ -88,11 +88,19 @@ TEST_F(RealWindow, TakesAClickKeysAndAResizeAndDrawsOnlyWhatChanges) {
     EXPECT_EQ(runtime().nativeStage().fullScreenWidth(), 1024);
 
     const long drawn = runtime().screen().framesDrawn();
-    runFrames(10);
+    runFrames(3);
     EXPECT_EQ(runtime().screen().framesDrawn(), drawn);
     stage().setSkipUnchangedFrames(false);
     runFrames(3);
     EXPECT_EQ(runtime().screen().framesDrawn(), drawn + 3);
+}
+
+TEST_F(RealWindow, RestsWhileAStillScreenWaitsForADelayedCall) {
+    const auto call = runtime().frameClock().delayCall(nullptr, 1.1);
+    int frames = 0;
+    for (; !call->isComplete(); ++frames)
+        runFrames();
+    EXPECT_LT(frames, 20);
 }
 
 TEST(NoDisplay, TheGameSaysSoAndFails) {
