@@ -21,14 +21,13 @@ struct Tasks::Task {
     bool isWanted() const { return !stop.stop_requested(); }
 };
 
-/// The mutex guards the queue, the waker and each task's `done`; the list itself belongs to the game thread.
+/// The mutex guards the queue and each task's `done`; the list itself belongs to the game thread.
 struct Tasks::State {
     static constexpr std::size_t poolSize = 4;
 
     std::mutex mutex;
     std::condition_variable_any queued;
     std::condition_variable finished;
-    std::function<void()> wake;
     std::deque<Task*> queue;
     std::list<Task> tasks;
     std::vector<std::jthread> pool;
@@ -43,8 +42,6 @@ struct Tasks::State {
         const std::lock_guard lock(mutex);
         task.done = true;
         finished.notify_all();
-        if (wake)
-            wake();
     }
 
     void enqueue(Task& task) {
@@ -79,7 +76,6 @@ struct Tasks::State {
 Tasks::Tasks() : state(std::make_unique<State>()) {}
 
 Tasks::~Tasks() {
-    setWaker({});
     for (auto& task : state->tasks)
         task.stop.request_stop();
 }
@@ -118,11 +114,6 @@ void Tasks::waitForLocalWork() {
     const auto isAwaited = [](const Task& task) { return task.kind == Work::Local && task.isWanted() && !task.done; };
     std::unique_lock lock(state->mutex);
     state->finished.wait(lock, [&] { return std::ranges::none_of(state->tasks, isAwaited); });
-}
-
-void Tasks::setWaker(std::function<void()> wake) {
-    const std::lock_guard lock(state->mutex);
-    state->wake = std::move(wake);
 }
 
 } // namespace platform

@@ -79,9 +79,6 @@ public:
     /// Blocks until all local work is ready to be delivered.
     void waitForLocalWork();
 
-    /// `wake` is called, on any thread, whenever an answer becomes ready, so that a sleeping frame loop can deliver it.
-    void setWaker(std::function<void()> wake);
-
 private:
     struct Task;
     struct State;

@@ -59,14 +59,6 @@ TEST_F(Fetching, AnAnswerIsDroppedWhenItIsCancelledOrItsAskerHasGone) {
     EXPECT_THAT(asker->heard, IsEmpty());
 }
 
-TEST_F(Fetching, AFinishedLoadWakesTheLoop) {
-    std::promise<void> woken;
-    tasks.setWaker([&] { woken.set_value(); });
-    ask("anything");
-    EXPECT_EQ(woken.get_future().wait_for(10s), std::future_status::ready);
-    tasks.setWaker({});
-}
-
 TEST_F(Fetching, FilesLoadOnlyFromTheGamesOwnFolders) {
     writeFile(app / "sounds/a", "ours");
     writeFile(root.path / "app-secret", "secret");
