@@ -25,7 +25,8 @@ fs::path assetsAbove(const fs::path& source) {
     fs::path folder = source.parent_path();
     while (folder.filename() != "assets" && folder != folder.parent_path())
         folder = folder.parent_path();
-    return folder;
+    // The game's own folder of loose pictures has the same name as the sources' root.
+    return folder.parent_path().filename() == "assets" ? folder.parent_path() : folder;
 }
 
 class Studio {
