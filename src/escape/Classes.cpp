@@ -7,6 +7,7 @@
 #include "escape/models/LevelClasses.h"
 #include "escape/models/MetaClasses.h"
 #include "escape/views/CommonViewClasses.h"
+#include "escape/views/SceneViewClasses.h"
 
 namespace escape {
 
@@ -18,6 +19,7 @@ void registerEscapeClasses(ClassRegistry& registry) {
     registerMetaCommandClasses(registry);
     registerGameplayClasses(registry);
     registerCommonViewClasses(registry);
+    registerSceneViewClasses(registry);
 }
 
 } // namespace escape

@@ -75,7 +75,7 @@ public:
     const Ref<DisplayObject>& assets() const final { return assets_; }
 
     IUIClip& setTouchable(bool touchable) override;
-    bool touchable() const final { return touchable_; }
+    bool touchable() const override { return touchable_; }
 
     void dispose() override;
 

@@ -24,6 +24,10 @@ public:
     /// None for a line that has only the alias.
     virtual const Value& currentActionCommandData() const = 0;
 
+    /// Whether a walkthrough is playing whose steps, unless they say otherwise, run without the player.
+    bool playsByItself() const { return playing() && playbackScenarioIsAutoPlay(); }
+    /// Whether a walkthrough is at a guided step.
+    bool waitsForPlayer() const { return playing() && !currentAction()->autoPlay; }
     bool showGameTexts() const { return !currentScenarioVo() || settings().showGameTexts; }
 
     /// These throw when no scenario is held.

@@ -1,6 +1,7 @@
 /// What a screen's mediator derives from: a base for each canvas, for popups, and for screens that follow a state.
 #pragma once
 
+#include "devkit/utils/PlatformUtils.h"
 #include "escape/models/state/StateModel.h"
 #include "escape/views/mediators/AbstractAppView.h"
 #include "escape/views/mediators/MainViewMessages.h"
@@ -80,6 +81,16 @@ protected:
 class AbstractGameStateView : public StateView<GameView>, public virtual IGameStateView {
 protected:
     AbstractGameStateView() : StateView("gameStateModel") {}
+
+    bool isInMiniGame() const {
+        const AbstractState state = stateModel->currentState();
+        return state == GameState::LOAD_MINIGAME_FADE_STARTED || state == GameState::LOAD_MINIGAME_FADE_COMPLETE;
+    }
+
+    /// On Android a video hint plays in the system's own player, and the level's screens stay as they are.
+    bool showsInlineHintVideo() const {
+        return stateModel->currentState() == GameState::HINT_VIDEO && !PlatformUtils::isAndroid();
+    }
 };
 
 } // namespace escape

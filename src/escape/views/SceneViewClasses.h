@@ -1,0 +1,10 @@
+/// Registers the scene, the inventory, the item close-up and the navigation controls.
+#pragma once
+
+#include "escape/Prelude.h"
+
+namespace escape {
+
+void registerSceneViewClasses(ClassRegistry& registry);
+
+} // namespace escape

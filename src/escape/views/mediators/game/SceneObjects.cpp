@@ -1,0 +1,68 @@
+#include "escape/views/mediators/game/SceneObjects.h"
+
+namespace escape {
+namespace {
+
+Class classDrawing(const IItemViewModelImmutable& placement) {
+    const auto& name = placement.qualifiedUIClass();
+    return name ? ClassRegistry::instance().lookUp(*name).type : classOf<IItemUI>;
+}
+
+bool takesDropAt(const IItemUI& ui, Point point) {
+    return ui.enabled() && ui.visible() && ui.assets()->getBounds(runtime().stage().root()).contains(point);
+}
+
+bool actsOnAnyTap(const IItemModelImmutable& item) {
+    return item.onTouchRedirectsToLocation() || item.onTouchChangesState() || item.onTouchCollectsItem();
+}
+
+} // namespace
+
+SceneObjects SceneObjects::build(const ILevelModelImmutable& level, IAppFactoryImmutable& uiFactory) {
+    const auto view = level.currentLocationImmutable()->currentViewImmutable();
+    SceneObjects objects;
+    for (const auto& placement : view->labelItemListImmutable()) {
+        const List models{placement, level.getLabelItemByIdImmutable(placement->id())};
+        objects.labels.push_back(uiFactory.getInstance<ILabelItemUI>(models));
+    }
+    for (const auto& placement : view->itemListImmutable()) {
+        const List models{placement, level.getItemByIdImmutable(placement->id())};
+        objects.items.push_back(fromValue<IItemUI>(uiFactory.getInstance(classDrawing(*placement), models)));
+    }
+    for (const auto& placement : view->animItemListImmutable()) {
+        const List models{placement, level.getAnimItemByIdImmutable(placement->id())};
+        objects.animations.push_back(uiFactory.getInstance<IAnimItemUI>(models));
+    }
+    return objects;
+}
+
+RefList<ILevelObjectUI> SceneObjects::byDepth() const {
+    RefList<ILevelObjectUI> all(labels.begin(), labels.end());
+    all.insert(all.end(), items.begin(), items.end());
+    all.insert(all.end(), animations.begin(), animations.end());
+    std::ranges::stable_sort(all, {}, [](const auto& ui) { return ui->depth(); });
+    return all;
+}
+
+RefList<IItemModelImmutable> SceneObjects::dropTargetsAt(Point point) const {
+    RefList<IItemModelImmutable> targets;
+    for (auto ui = items.rbegin(); ui != items.rend(); ++ui) {
+        if (!takesDropAt(**ui, point))
+            continue;
+        const auto& item = (*ui)->itemLogicModel();
+        const bool isOrdinary = !(*ui)->itemViewModel()->listenOverlapClick();
+        if (!isOrdinary || (targets.empty() && !actsOnAnyTap(*item)))
+            targets.push_back(item);
+        if (isOrdinary)
+            break;
+    }
+    return targets;
+}
+
+void SceneObjects::dispose() {
+    for (const auto& ui : std::exchange(*this, {}).byDepth())
+        if (!ui->isDisposed())
+            ui->dispose();
+}
+
+} // namespace escape

@@ -1,0 +1,27 @@
+/// The items, animations and labels of the view that the scene shows.
+#pragma once
+
+#include "escape/models/level/ILevelModel.h"
+#include "escape/views/ui/levelObjects/AnimItemUI.h"
+#include "escape/views/ui/levelObjects/ItemUI.h"
+#include "escape/views/ui/levelObjects/LabelItemUI.h"
+
+namespace escape {
+
+/// Each list is in the order of the view's placements, which is the reverse of the level file's.
+struct SceneObjects {
+    static SceneObjects build(const ILevelModelImmutable& level, IAppFactoryImmutable& uiFactory);
+
+    /// The lowest first.
+    RefList<ILevelObjectUI> byDepth() const;
+    /// What an inventory item lands on at a point of the root: the overlap items there, up to the first ordinary
+    /// one; or else that one, unless a tap would take it, switch it or lead away.
+    RefList<IItemModelImmutable> dropTargetsAt(Point point) const;
+    void dispose();
+
+    RefList<IItemUI> items;
+    RefList<IAnimItemUI> animations;
+    RefList<ILabelItemUI> labels;
+};
+
+} // namespace escape

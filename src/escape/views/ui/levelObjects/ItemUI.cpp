@@ -1,0 +1,153 @@
+#include "escape/views/ui/levelObjects/ItemUI.h"
+
+namespace escape {
+namespace {
+
+constexpr Color zoneColor = 0x000000;
+constexpr double shownZoneAlpha = 0.25;
+/// Stands until a state has something to take its zone from.
+constexpr Rectangle initialZone{0, 0, 10, 10};
+
+std::vector<Point> polygonOf(const RefList<IVertexModelImmutable>& vertices) {
+    std::vector<Point> polygon;
+    for (const auto& vertex : vertices)
+        polygon.push_back({vertex->x(), vertex->y()});
+    return polygon;
+}
+
+bool takesTouches(Ref<DisplayObject> object) {
+    while (object && object->visible() && object->touchable())
+        object = object->parent();
+    return !object;
+}
+
+} // namespace
+
+std::string ItemUI::zoneName(std::string_view itemId, bool hearsOverlapClicks) {
+    return formatText(hearsOverlapClicks ? "overlap item {}" : "item {}", itemId);
+}
+
+ItemUI::ItemUI(Ref<IItemViewModelImmutable> placement, Ref<IItemModelImmutable> item)
+    : AbstractLevelObjectUI(placement, item), placement(std::move(placement)), item(std::move(item)) {}
+
+void ItemUI::init() {
+    AbstractLevelObjectUI::init();
+    zone->setName(zoneName(item->id(), placement->listenOverlapClick()));
+    zone->drawRectangle(initialZone, zoneColor);
+    assetsContainer().addChild(zone);
+    setShowTouchZones(false);
+    showMiniGameResult();
+}
+
+void ItemUI::dispose() {
+    tween->leaveClock();
+    AbstractLevelObjectUI::dispose();
+}
+
+IItemUI& ItemUI::setShowTouchZones(bool show) {
+    zone->setAlpha(show ? shownZoneAlpha : 0);
+    return *this;
+}
+
+IItemUI& ItemUI::updateItem() {
+    update();
+    if (const auto& movement = placement->onStateChangeAnimation())
+        moveIntoPose(*movement);
+    return *this;
+}
+
+void ItemUI::update() {
+    if (!belongsToCurrentLocale())
+        return setVisible(false);
+    AbstractLevelObjectUI::update();
+    setEnabled(item->enabled() && item->touchable() && !placement->isDuplicate());
+    // States that differ only by a movement need no frames of their own.
+    if (reel())
+        reel()->zelvarStopFrameNumber(std::clamp(item->currentState(), 0, reel()->numFrames() - 1));
+    updateZone();
+    if (placement->moveToTopOnChange())
+        moveToTop();
+}
+
+Ref<DisplayObject> ItemUI::touchListener() const {
+    if (placement->listenOverlapClick())
+        return stage();
+    return assets();
+}
+
+void ItemUI::onTouch(TouchEvent& event) {
+    if (!placement->listenOverlapClick() || hearsOverlapTouch(event))
+        AbstractLevelObjectUI::onTouch(event);
+}
+
+void ItemUI::showMiniGameResult() {
+    const std::string result = item->miniGameCorrectResult().value_or("");
+    if (result.empty())
+        return;
+    int index = 0;
+    for (const auto& value : split(result, ',')) {
+        const std::string name = formatText("result_{}", index++);
+        const auto digit = reel() ? reel()->getReelByName(name) : nullptr;
+        if (!digit)
+            throw Error("Reel for {} with value {} is missing in asset bundle!", name, value);
+        digit->zelvarStopFrameLabel(formatText("value_{}", value));
+    }
+}
+
+bool ItemUI::belongsToCurrentLocale() const {
+    const std::string locale = item->localeDependant().value_or("");
+    return locale.empty() || locale == localeModel->currentLocaleCode();
+}
+
+void ItemUI::updateZone() {
+    const auto& vertices = placement->transformImmutable()->getVerticesOfStateImmutable(item->currentState());
+    if (!vertices.empty()) {
+        zone->clear();
+        zone->drawPolygon(polygonOf(vertices), zoneColor);
+    } else if (const auto area = rectangularZone()) {
+        zone->clear();
+        zone->drawRectangle(*area, zoneColor);
+    }
+}
+
+std::optional<Rectangle> ItemUI::rectangularZone() const {
+    if (reel()) {
+        for (const auto& layer : reel()->allChildren())
+            if (layer->visible())
+                return layer->bounds();
+        return std::nullopt;
+    }
+    const auto transform = placement->transformImmutable();
+    const Rectangle stated{0, 0, transform->width(), transform->height()};
+    return stated.isEmpty() ? std::nullopt : std::optional(stated);
+}
+
+bool ItemUI::hearsOverlapTouch(const TouchEvent& event) const {
+    if (event.touch.phase == TouchPhase::Moved || !takesTouches(assets()))
+        return false;
+    // On a view without a background, a touch between the objects lands on the stage itself.
+    const bool isOnScene = assets()->parent()->contains(*event.target) || event.target == stage();
+    return isOnScene && zone->globalBounds().contains(event.touch.global);
+}
+
+void ItemUI::moveIntoPose(const AnimationVo& movement) {
+    const bool isOdd = item->currentState() % 2 != 0;
+    const double x = isOdd ? movement.toX : movement.fromX;
+    const double y = isOdd ? movement.toY : movement.fromY;
+    const double angle = isOdd ? movement.toAngle : movement.fromAngle;
+    const double scale = isOdd ? movement.toScale : movement.fromScale;
+    const double alpha = isOdd ? movement.toAlpha : movement.fromAlpha;
+
+    tween->reset(assets(), std::isnan(movement.duration) ? 0 : movement.duration, Easing::EaseOut);
+    if (!std::isnan(x) && !std::isnan(y))
+        tween->moveTo(x, y);
+    if (!std::isnan(angle))
+        tween->rotateTo(toRadians(angle));
+    if (!std::isnan(scale))
+        tween->scaleTo(scale);
+    if (!std::isnan(alpha))
+        tween->fadeTo(alpha);
+    tween->start();
+}
+
+} // namespace escape
