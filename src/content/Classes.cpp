@@ -1,5 +1,6 @@
 #include "content/Prelude.h"
 
+#include "content/models/TimerItemModel.h"
 #include "content/preloader/WendrickPreloaderUI.h"
 
 namespace content {
@@ -8,6 +9,9 @@ void registerContentClasses(ClassRegistry& registry) {
     const auto ui = [&](const std::string& name) { return registry.package("com.quorvane.larkmont.views.ui." + name); };
 
     ui("preloader").add<WendrickPreloaderUI>();
+
+    registry.package("com.quorvane.larkmont.models.levelObjects.item")
+        .add<TimerItemVo, ITimerItemModelImmutable, ITimerItemModel, TimerItemModel>();
 }
 
 } // namespace content
