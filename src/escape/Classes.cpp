@@ -3,6 +3,7 @@
 #include "escape/commands/FlowClasses.h"
 #include "escape/commands/MetaClasses.h"
 #include "escape/commands/game/GameplayClasses.h"
+#include "escape/engine/EngineClasses.h"
 #include "escape/models/AppClasses.h"
 #include "escape/models/LevelClasses.h"
 #include "escape/models/MetaClasses.h"
@@ -12,6 +13,7 @@
 namespace escape {
 
 void registerEscapeClasses(ClassRegistry& registry) {
+    registerEngineClasses(registry);
     registerAppModelClasses(registry);
     registerLevelModelClasses(registry);
     registerMetaModelClasses(registry);

@@ -1,5 +1,6 @@
 #include "drive/core/Program.h"
+#include "drive/game/GameLines.h"
 
 int main(int argc, char** argv) {
-    return drive::runDriver(argc, argv, [](drive::Driver&) {});
+    return drive::runDriver(argc, argv, drive::launchGame);
 }

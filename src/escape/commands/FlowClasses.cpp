@@ -2,16 +2,20 @@
 
 #include "escape/commands/common/AlertCommands.h"
 #include "escape/commands/common/ExitCommands.h"
+#include "escape/commands/common/LoadResourcesCommands.h"
 #include "escape/commands/common/PauseCommands.h"
 #include "escape/commands/lobby/LobbyStateCommands.h"
+#include "escape/commands/main/ActivationCommands.h"
 #include "escape/commands/main/MainStateCommands.h"
+#include "escape/commands/main/ObbCommands.h"
 #include "escape/commands/main/ProgramCommands.h"
 
 namespace escape {
 
 void registerFlowCommandClasses(ClassRegistry& registry) {
     registry.package("com.quorvane.escape.commands.common")
-        .add<ShowAlertCommand>()
+        .add<LoadMainResourcesCommand, LoadLobbyResourcesCommand, LoadGameResourcesCommand>()
+        .add<LoadMiniGameResourcesCommand, ShowAlertCommand>()
         .add<AlertOkCommand>("alert_ok", "Calls command, that is mapped to alert ok. Params: none")
         .add<AlertCancelCommand>("alert_cancel", "Calls command, that is mapped to alert cancel. Params: none")
         .add<AlertCloseCommand>("alert_close", "Closes alert. Params: none")
@@ -27,6 +31,7 @@ void registerFlowCommandClasses(ClassRegistry& registry) {
 
     registry.package("com.quorvane.escape.commands.main")
         .add<RegisterCommandListAliasesCommand, ResetIsLeavingAppStateCommand>()
+        .add<ActivateCommand, DeactivateCommand, ShowObbNoPermissionsAlertCommand, ObbRetryCommand>()
         .add<InitialLaunchCommand>("app_init", "Initializes launch. Params: none")
         .add<SetLobbyOrGameStateCommand>("state_lobby_or_game",
                                          "Chooses to which state to switch between lobby and game states. Params: none")

@@ -5,6 +5,7 @@
 #include "escape/models/config/engine/EngineConfigModel.h"
 #include "escape/models/locale/LocaleModel.h"
 #include "escape/models/pause/PauseModel.h"
+#include "escape/models/resources/ResourceModels.h"
 #include "escape/models/state/StateModel.h"
 
 namespace escape {
@@ -18,6 +19,9 @@ void registerAppModelClasses(ClassRegistry& registry) {
     models("alert").add<IAlertModelImmutable, IAlertModel, AlertModel>();
     models("locale").add<ILocaleModelImmutable, ILocaleModel, LocaleModel>();
     models("config.engine").add<IEngineConfigModelImmutable, IEngineConfigModel, EngineConfigModel>();
+    models("resources")
+        .add<IMainResourceModel, MainResourceModel, ILobbyResourcesModel, LobbyResourcesModel>()
+        .add<IGameResourcesModel, GameResourcesModel, IMiniGameResourcesModel, MiniGameResourcesModel>();
 }
 
 } // namespace escape

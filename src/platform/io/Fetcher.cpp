@@ -52,12 +52,18 @@ bool Fetcher::isRemote(std::string_view address) {
     return hasScheme(address, "http://") || hasScheme(address, "https://");
 }
 
+bool Fetcher::goesToNetwork(const std::string& address) const {
+    return isRemote(address) && connected && !namesInvalidHost(address);
+}
+
 Fetcher::Reader Fetcher::readerOf(const std::string& address, const HttpOptions& options) const {
     try {
         if (!isRemote(address))
             return [file = fileAt(address)](std::stop_token) { return readFile(file); };
         if (!connected)
             throw Error("Cannot load {}: the device is offline", address);
+        if (namesInvalidHost(address))
+            throw Error("Cannot load {}: there is no such host", address);
         return [address, options](std::stop_token stop) { return httpGet(address, options, std::move(stop)); };
     } catch (const Error& refusal) {
         return [refusal](std::stop_token) -> Bytes { throw refusal; };

@@ -24,8 +24,7 @@ public:
         auto work = [read = readerOf(address, options), decode = std::move(decode)](std::stop_token stop) {
             return decode(read(std::move(stop)));
         };
-        return tasks.run(isRemote(address) && connected ? Work::Network : Work::Local, std::move(work),
-                         std::move(answer));
+        return tasks.run(goesToNetwork(address) ? Work::Network : Work::Local, std::move(work), std::move(answer));
     }
 
     /// The file that a local address names. Throws when the address is refused.
@@ -42,6 +41,7 @@ public:
 private:
     using Reader = std::function<Bytes(std::stop_token)>;
 
+    bool goesToNetwork(const std::string& address) const;
     Reader readerOf(const std::string& address, const HttpOptions& options) const;
 
     Tasks& tasks;

@@ -28,10 +28,26 @@ std::size_t appendToBody(char* data, std::size_t, std::size_t size, void* target
     return size;
 }
 
+/// As the request itself will read it; empty for a malformed address.
+std::string hostOf(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+    char* host = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0);
+    const ScopeExit release([&] { curl_free(host); });
+    return host ? host : "";
+}
+
+bool namesLoopback(const std::string& url) {
+    const std::string host = hostOf(url);
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
 void describe(CURL* request, const std::string& url, const HttpOptions& options, Body& body) {
     curl_easy_setopt(request, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, allowedSchemes);
-    curl_easy_setopt(request, CURLOPT_REDIR_PROTOCOLS_STR, allowedSchemes);
+    const char* const remoteSchemes = options.trustedOnly ? "https" : allowedSchemes;
+    curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, namesLoopback(url) ? allowedSchemes : remoteSchemes);
+    curl_easy_setopt(request, CURLOPT_REDIR_PROTOCOLS_STR, remoteSchemes);
     curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(request, CURLOPT_MAXREDIRS, maxRedirects);
     curl_easy_setopt(request, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -65,6 +81,10 @@ CURLcode perform(CURL* request, const std::stop_token& stop) {
 }
 
 } // namespace
+
+bool namesInvalidHost(const std::string& url) {
+    return hostOf(url).ends_with(".invalid");
+}
 
 Bytes httpGet(const std::string& url, const HttpOptions& options, std::stop_token stop) {
     static std::once_flag once;

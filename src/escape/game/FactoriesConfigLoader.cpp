@@ -1,0 +1,104 @@
+#include "escape/game/FactoriesConfigLoader.h"
+
+#include "devkit/utils/PlatformUtils.h"
+#include "escape/engine/StartFailure.h"
+#include "platform/Runtime.h"
+#include "platform/io/Fetcher.h"
+
+namespace escape {
+namespace {
+
+constexpr double remoteTimeoutMilliseconds = 3000;
+constexpr std::string_view loadingError = "Factories config loading Error!";
+
+std::string platformSuffix() {
+    if (PlatformUtils::isAndroid())
+        return "_android";
+    if (PlatformUtils::isIOS())
+        return "_ios";
+    return PlatformUtils::isInstalled() ? "_desktop" : "_web";
+}
+
+std::string staticBaseURLOf(const Value& mainFile) {
+    const Value& address = mainFile["modelFactory"]["String$engineStaticBaseURL"]["value"];
+    if (!address.truthy())
+        throw Error("'String$engineStaticBaseURL' should ne defined in factoriesConfig.json in 'modelFactory' node!");
+    return address.toText();
+}
+
+std::optional<FactoriesConfig> readRemoteCopy(const Bytes& file) {
+    try {
+        return FactoriesConfig(parseJson(asFileText(file)));
+    } catch (const Error& fault) {
+        log(formatText("Cannot use the remote factoriesConfig: {}", fault.what()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+FactoriesConfigLoader::FactoriesConfigLoader(std::string shortVersion, Callback<const FactoriesConfig&> apply,
+                                             Callback<> done)
+    : shortVersion(std::move(shortVersion)), apply(std::move(apply)), done(std::move(done)) {}
+
+void FactoriesConfigLoader::init() {
+    remoteTimeout =
+        make<RealTimer>(remoteTimeoutMilliseconds, 1, Callback<>(this, &FactoriesConfigLoader::remoteConfigLoadError));
+    loadLocalConfig();
+}
+
+void FactoriesConfigLoader::loadLocalConfig() {
+    runtime().fetcher().fetch("./" + fileName(), {this, &FactoriesConfigLoader::configLoaded});
+}
+
+void FactoriesConfigLoader::configLoaded(Outcome<Bytes>& file) {
+    if (!file) {
+        log(loadingError);
+        return failStart(file.error);
+    }
+    runStartStep([&] {
+        localJson = parseJson(asFileText(*file));
+        if (configSuffix.empty())
+            staticBaseURL = staticBaseURLOf(localJson);
+        tryToLoadConfigFromServer();
+    });
+}
+
+void FactoriesConfigLoader::tryToLoadConfigFromServer() {
+    const std::string address = formatText("{}/static/config/{}/{}", staticBaseURL, shortVersion, fileName());
+    log("Config URL: " + address);
+    log("Trying to load latest config from server...");
+    remoteTimeout->start();
+    remoteRequest =
+        runtime().fetcher().fetch(address, {this, &FactoriesConfigLoader::remoteConfigLoaded}, {.trustedOnly = true});
+}
+
+void FactoriesConfigLoader::remoteConfigLoaded(Outcome<Bytes>& file) {
+    log(file ? "Remote factoriesConfig successfully loaded!" : loadingError);
+    if (const auto copy = file ? readRemoteCopy(*file) : std::nullopt)
+        runStartStep([&] { configureMappings(*copy); });
+    else
+        remoteConfigLoadError();
+}
+
+void FactoriesConfigLoader::remoteConfigLoadError() {
+    log("Failed to load remote factoriesConfig...using local...");
+    runStartStep([this] { configureMappings(FactoriesConfig(localJson)); });
+}
+
+void FactoriesConfigLoader::configureMappings(const FactoriesConfig& config) {
+    remoteRequest.cancel();
+    remoteTimeout->reset();
+    apply(config);
+    checkPlatformSpecificConfig();
+}
+
+void FactoriesConfigLoader::checkPlatformSpecificConfig() {
+    if (!configSuffix.empty())
+        return done();
+    configSuffix = platformSuffix();
+    log("Loading platform specific config. Current platform is: " + configSuffix);
+    loadLocalConfig();
+}
+
+} // namespace escape

@@ -1,0 +1,12 @@
+/// The real game under the driver, and the script lines that know about it.
+#pragma once
+
+#include "drive/core/Driver.h"
+#include "drive/game/GameConsole.h"
+
+namespace drive {
+
+/// Launches the game with a console attached, and teaches the driver the game's lines.
+Ref<GameConsole> launchGame(Driver& driver);
+
+} // namespace drive
