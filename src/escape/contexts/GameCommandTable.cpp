@@ -143,7 +143,7 @@ void mapSession(ICommandMapper& table) {
     table.map<UpdateAnimItemsCommand>(LevelModelMessage::SNAPSHOT_SETTED);
     table.map<ChangePauseStateCommand>(GameUserInterfaceViewMessage::PAUSE_CLICKED);
     table.map<StartOrStopSessionCounterCommand, ResetInactivityTimerCommand>(PauseModelMessage::PAUSE_STATE_CHANGED);
-    table.map<SwitchLocaleCommand>(SettingsModelMessage::LOCALE_CHANGED);
+    table.map<FollowSettingsLocaleCommand>(SettingsModelMessage::LOCALE_CHANGED);
     table.map<ExitLevelCommand>({LevelModelMessage::LEVEL_COMPLETE, AppModelMessage::APP_UPDATE});
     whenProgressCounts(table.map<SaveLevelProgressCommand>(AppModelMessage::APP_LEVEL_CHANGED));
     table.map<StopSessionTimeCounterCommand>(AppModelMessage::APP_LEVEL_CHANGED);
