@@ -8,6 +8,7 @@
 #include "escape/models/LevelClasses.h"
 #include "escape/models/MetaClasses.h"
 #include "escape/views/CommonViewClasses.h"
+#include "escape/views/LobbyViewClasses.h"
 #include "escape/views/SceneViewClasses.h"
 
 namespace escape {
@@ -21,6 +22,7 @@ void registerEscapeClasses(ClassRegistry& registry) {
     registerMetaCommandClasses(registry);
     registerGameplayClasses(registry);
     registerCommonViewClasses(registry);
+    registerLobbyViewClasses(registry);
     registerSceneViewClasses(registry);
 }
 

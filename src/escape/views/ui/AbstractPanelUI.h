@@ -69,6 +69,9 @@ protected:
 
     /// The panel's movie.
     const Ref<ILumoReel>& container() const { return container_; }
+    bool hasLayer(std::string_view name) const {
+        return container_->getReelByName(name) || container_->getImageByName(name);
+    }
     double scaleFactor() const { return *clientWidth / 1920.0; }
 
     Autowired<IAppFactoryImmutable> uiFactory{this, "uiFactory"};

@@ -1,0 +1,66 @@
+/// The screen after a level: its picture, and the time, place and stars of the run just played.
+#pragma once
+
+#include "devkit/assets/image/ImageLoader.h"
+#include "devkit/social/SocialModel.h"
+#include "escape/models/config/social/SocialConfigModel.h"
+#include "escape/models/levelProxy/LevelProxyDataModel.h"
+#include "escape/models/levelsData/ILevelDataListModel.h"
+#include "escape/models/settings/ISettingsModel.h"
+#include "escape/views/ui/AbstractPanelUI.h"
+
+namespace escape {
+
+LARKMONT_ENUM(LevelCompleteUIMessage, CONTINUE_CLICKED, FB_CLICKED, VK_CLICKED);
+
+class ILevelCompleteUI : public virtual IPanelUI {};
+
+/// Every layer of its movie is optional, and so is the widget over it.
+class AbstractLevelCompleteUI : public AbstractPanelUI, public virtual ILevelCompleteUI {
+public:
+    void update() override;
+    void dispose() override;
+
+protected:
+    AbstractLevelCompleteUI() : AbstractPanelUI("level_complete") {}
+
+    virtual int starsCount() const = 0;
+
+    /// Milliseconds.
+    int playTime() const { return levelProxy->totalPlayTime(); }
+    int averageTime() const { return catalogue->currentLevelImmutable()->averageCompleteTime(); }
+
+private:
+    void initUIComponents() override;
+    void localize() override;
+    Ref<IButtonUI> bindShareButton(std::string_view layer, LevelCompleteUIMessage clicked);
+    void updateShareButtons();
+
+    std::string pictureAddress() const;
+    void onPictureLoaded();
+    void hangPicture(ILumoImage& placeholder);
+
+    Autowired<std::string> baseAssetsPath{this, "baseAssetsPath"};
+    Autowired<std::string> obbBaseAssetsPath{this, "obbBaseAssetsPath", Optional};
+    Autowired<ISettingsModelImmutable> settingsModel{this};
+    Autowired<ISocialConfigModelImmutable> socialConfig{this};
+    Autowired<ISocialModel> socialModel{this};
+    Autowired<ILevelDataListModelImmutable> catalogue{this, "levelDataListModel"};
+    Autowired<ILevelProxyDataModelImmutable> levelProxy{this};
+
+    Ref<ILabelUI> timeValueLabel_;
+    Ref<ILabelUI> bestValueLabel_;
+    Ref<IButtonUI> shareFbBtn_;
+    Ref<IButtonUI> shareVkBtn_;
+    Ref<IImageLoader> picture_;
+    /// Empty once a picture has taken its place.
+    Ref<ILumoImage> placeholder_;
+    Ref<Tween> zoomIn_ = make<Tween>();
+};
+
+class LevelCompleteUI final : public AbstractLevelCompleteUI {
+private:
+    int starsCount() const override;
+};
+
+} // namespace escape

@@ -1,0 +1,124 @@
+#include "escape/views/ui/levelSelector/LevelSelectorUI.h"
+
+#include "devkit/utils/PlatformUtils.h"
+
+namespace escape {
+namespace {
+
+constexpr unsigned defaultItemHeight = 95;
+
+} // namespace
+
+void LevelSelectorUI::update() {
+    AbstractPanelUI::update();
+    if (rows_.empty()) {
+        createRows();
+    } else {
+        for (const auto& row : rows_)
+            row->update();
+    }
+    const auto selected = std::ranges::find_if(rows_, [](const auto& row) { return row->selected(); });
+    if (selected != rows_.end())
+        pane_->scrollToItem(static_cast<int>(selected - rows_.begin()), true);
+}
+
+void LevelSelectorUI::playAnimations() {
+    if (shareMessage_ && shareMessage_->canvas()->visible())
+        shareMessage_->play();
+}
+
+void LevelSelectorUI::stopAnimations() {
+    if (shareMessage_)
+        shareMessage_->stop();
+}
+
+void LevelSelectorUI::updateCrossPromo() {
+    if (!crossPromoModel->enabled())
+        return;
+    if (!banner_)
+        createBanner();
+    if (!networkMonitor->online())
+        banner_->setVisible(false);
+    else if (const auto game = crossPromoModel->gameModelImmutable())
+        banner_->setModel(game).setVisible(true);
+}
+
+void LevelSelectorUI::initUIComponents() {
+    const auto start = [this] {
+        dispatchMessage(LevelSelectorUIMessage::START_CLICKED, catalogue->currentLevelImmutable()->id());
+    };
+
+    bindPane();
+    bindShare();
+    bindTextButton("startBtn", {}, "level_selector_startBtn")->addMessageListener(UIMessage::CLICK, {this, start});
+    bindTextButton("replayBtn", LevelSelectorUIMessage::REPLAY_CLICKED, "level_selector_replayBtn");
+    bindTextButton("backBtn", LevelSelectorUIMessage::BACK_CLICKED, "level_selector_backBtn")
+        ->bindBackKey(BackKeyPriority::screen);
+    container()->layer("screenFrame")->setTouchable(false);
+    playAnimations();
+}
+
+void LevelSelectorUI::localize() {
+    AbstractPanelUI::localize();
+    if (banner_)
+        banner_->update();
+}
+
+void LevelSelectorUI::bindPane() {
+    const unsigned step = *itemHeight > 0 ? static_cast<unsigned>(*itemHeight) : defaultItemHeight;
+    pane_ =
+        hold(make<ScrollableTilePaneUI>(TilePaneConfig{.constrainTileSize = step, .verticalGap = 5, .useMask = false}));
+    pane_->setAssets(container()->layer("levelListPane"));
+}
+
+void LevelSelectorUI::bindShare() {
+    const bool offered = (PlatformUtils::isMobile() || settingsModel->forceShowAllUI()) && socialConfig->marketURL();
+    bindButton("shareBtn", LevelSelectorUIMessage::SHARE_CLICKED)->setVisible(offered);
+    shareMessage_ = container()->getReelByName("shareMessage");
+    if (shareMessage_) {
+        shareMessage_->setTouchable(false);
+        shareMessage_->canvas()->setVisible(offered);
+    }
+}
+
+void LevelSelectorUI::createRows() {
+    for (const auto& level : catalogue->itemsImmutable()) {
+        if (level->enabled())
+            addRow(level);
+    }
+    pane_->update();
+    container()->displayObjectContainer()->addChild(container()->layer("screenFrame"));
+}
+
+void LevelSelectorUI::addRow(const Ref<ILevelDataModelImmutable>& level) {
+    const auto row = hold(uiFactory->getInstance<ILevelListItemUI>(level));
+    rows_.push_back(row);
+    const bool endsChapter = chapterEndFactor.isSet() && catalogue->isLastLevelOfChapter(level);
+    pane_->addItem(row->assets(), endsChapter ? *chapterEndFactor : 1);
+
+    const auto relay = [&](LevelListItemUIMessage heard, LevelSelectorUIMessage sent) {
+        row->addMessageListener(heard, {this, [this, sent, level] { sendTileClick(sent, level); }});
+    };
+    relay(LevelListItemUIMessage::LEVEL_NAME_CLICKED, LevelSelectorUIMessage::ITEM_CLICKED);
+    relay(LevelListItemUIMessage::CHAPTER_STAR_LBL_CLICKED, LevelSelectorUIMessage::CHAPTER_STAR_LBL_CLICKED);
+}
+
+void LevelSelectorUI::createBanner() {
+    const auto onClick = [this](const IMessage& click) {
+        sendTileClick(LevelSelectorUIMessage::CROSS_PROMO_CLICKED, click.data());
+    };
+
+    banner_ = hold(uiFactory->getInstance<ICrossPromoBannerUI>());
+    banner_->addMessageListener(CrossPromoBannerUIMessage::CLICK, {this, onClick});
+    banner_->addMessageListener(CrossPromoBannerUIMessage::BANNER_LOADED, {pane_.get(), &ITilePaneUI::update});
+    banner_->update();
+    pane_->addItem(banner_->assets()).update();
+}
+
+/// A tile moves with the finger, so to the tile the end of a scroll looks like a click.
+void LevelSelectorUI::sendTileClick(LevelSelectorUIMessage clicked, const Value& data) {
+    if (!pane_->isScrolling())
+        dispatchMessage(clicked, data);
+}
+
+} // namespace escape
