@@ -1,4 +1,3 @@
-#include "escape/engine/config/StageBounds.h"
 #include "escape/models/cloud/CloudSnapshot.h"
 #include "escape/models/crossPromo/CrossPromoModel.h"
 #include "escape/models/levelsData/ILevelDataListModel.h"
@@ -7,6 +6,7 @@
 #include "escape/models/user/IUserModel.h"
 #include "escape/models/videoLimit/VideoLimitModel.h"
 #include "framework/factory/AppFactory.h"
+#include "framework/factory/Boxed.h"
 #include "support/StageTest.h"
 
 namespace escape {
@@ -76,7 +76,7 @@ TEST_F(MetaModels, ARestoredCountdownResumesWhereItStood) {
 }
 
 TEST_F(MetaModels, APartialSettingsRecordTurnsSomeSwitchesOffAndKeepsTheOthers) {
-    const auto settings = configured<ISettingsModel>({{"stageBounds", make<StageBounds>(Rectangle{0, 0, 700, 400})}});
+    const auto settings = configured<ISettingsModel>({{"stageBounds", box(Rectangle{0, 0, 700, 400})}});
     EXPECT_EQ(settings->assetsQuality(), AssetsQuality::SD);
     settings->setSnapshot(Record{{"music", true}, {"localeCode", "ru"}});
     EXPECT_EQ(toJson(settings->snapshot()),

@@ -42,7 +42,7 @@ constexpr double widestSdScreen = 700;
 void SettingsModel::init() {
     AbstractAppObjectModelImmutable::init();
     localeCode_ = defaultLocale_.value().textOr("en");
-    assetsQuality_ = stageBounds_->width > widestSdScreen ? AssetsQuality::HD : AssetsQuality::SD;
+    assetsQuality_ = stageBounds_->value.width > widestSdScreen ? AssetsQuality::HD : AssetsQuality::SD;
     for (const SwitchRule& rule : rules)
         switches_[rule.which] = rule.initial;
 }

@@ -1,8 +1,8 @@
 /// The settings, with their defaults and the rules by which a stored record is applied.
 #pragma once
 
-#include "escape/engine/config/StageBounds.h"
 #include "escape/models/settings/ISettingsModel.h"
+#include "framework/factory/Boxed.h"
 
 namespace escape {
 
@@ -23,7 +23,7 @@ public:
 private:
     void restore(const Value& record);
 
-    Autowired<StageBounds> stageBounds_{this, "stageBounds"};
+    Autowired<Boxed<Rectangle>> stageBounds_{this, "stageBounds"};
     Autowired<std::string> defaultLocale_{this, "defaultLocale", Optional};
 
     std::string localeCode_;
