@@ -4,12 +4,23 @@
 #include "escape/audio/GameAudioView.h"
 #include "escape/views/mediators/common/DisablerViews.h"
 #include "escape/views/mediators/common/FadeViews.h"
+#include "escape/views/mediators/game/ControlsView.h"
 #include "escape/views/mediators/game/GameMaskView.h"
+#include "escape/views/mediators/game/InventoryView.h"
+#include "escape/views/mediators/game/ItemInfoView.h"
+#include "escape/views/mediators/game/ViewView.h"
 
 namespace escape {
 
 void GameContext::createScreens() {
+    const auto controls = viewFactory->getInstance<IControlsView>();
+    share<IButtonUI>(controls->miniGameExitButton(), {viewFactory}, "miniGameExitButton");
+
+    addScreen<IViewView>();
+    addScreen<IInventoryView>();
+    addView(controls);
     addScreen<IGameMaskView>();
+    addScreen<IItemInfoView>();
     addScreen<IGameAudioView>();
     addScreen<IGameFadeView>();
     addScreen<IGameDisablerView>();
