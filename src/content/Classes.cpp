@@ -1,6 +1,6 @@
 #include "content/Prelude.h"
 
-#include "content/models/TimerItemModel.h"
+#include "content/levelObjects/TimerItemUI.h"
 #include "content/preloader/WendrickPreloaderUI.h"
 
 namespace content {
@@ -8,6 +8,7 @@ namespace content {
 void registerContentClasses(ClassRegistry& registry) {
     const auto ui = [&](const std::string& name) { return registry.package("com.quorvane.larkmont.views.ui." + name); };
 
+    ui("levelObjects.item").add<TimerItemUI>();
     ui("preloader").add<WendrickPreloaderUI>();
 
     registry.package("com.quorvane.larkmont.models.levelObjects.item")
