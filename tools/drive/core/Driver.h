@@ -5,6 +5,9 @@
 
 namespace drive {
 
+/// How long a line that waits for something lets time pass.
+inline constexpr double patienceSeconds = 30;
+
 /// What follows a line's name. Asking for something that is not there throws.
 class Arguments {
 public:

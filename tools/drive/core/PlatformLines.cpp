@@ -6,18 +6,15 @@
 namespace drive {
 namespace {
 
-constexpr double patienceSeconds = 30;
+Point layerPoint(const Robot& robot, const std::string& name) {
+    if (const auto point = robot.touchPointOfLayer(name))
+        return *point;
+    throw Error(robot.layersNamed(name).empty() ? "No such layer is visible" : "No touch can reach that layer");
+}
 
-void tapLayer(Robot& robot, const Arguments& arguments) {
-    bool seen = false;
-    for (const auto& object : robot.visibleObjects()) {
-        if (object->name() != arguments.text())
-            continue;
-        seen = true;
-        if (const auto point = robot.touchPointOf(*object))
-            return robot.tap(*point);
-    }
-    throw Error(seen ? "No touch can reach that layer" : "No such layer is visible");
+void waitForLayer(Robot& robot, const Arguments& arguments) {
+    robot.waitUntil([&] { return robot.touchPointOfLayer(arguments.text()).has_value(); }, patienceSeconds);
+    layerPoint(robot, arguments.text());
 }
 
 void pressKey(Robot& robot, const Arguments& arguments) {
@@ -88,10 +85,11 @@ void addPlatformLines(Driver& driver) {
     driver.addLines({
         {"wait", "SECONDS", [](Robot& robot, With with) { robot.wait(with.number(0)); }},
         {"wait for text", "TEXT...", waitForText},
+        {"wait for layer", "NAME...", waitForLayer},
         {"skip clock", "SECONDS", [](Robot&, With with) { runtime().environment().shiftWallTime(with.number(0)); }},
 
         {"tap", "X Y", [](Robot& robot, With with) { robot.tap(with.point(0)); }},
-        {"tap layer", "NAME...", tapLayer},
+        {"tap layer", "NAME...", [](Robot& robot, With with) { robot.tap(layerPoint(robot, with.text())); }},
         {"drag", "X1 Y1 X2 Y2", [](Robot& robot, With with) { robot.drag(with.point(0), with.point(2)); }},
         {"press", "X Y", [](Robot& robot, With with) { robot.press(with.point(0)); }},
         {"move", "X Y", [](Robot& robot, With with) { robot.moveTo(with.point(0)); }},

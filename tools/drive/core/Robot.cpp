@@ -139,12 +139,26 @@ std::optional<Point> Robot::touchPointOf(const DisplayObject& object) const {
     return std::nullopt;
 }
 
+std::optional<Point> Robot::touchPointOfLayer(std::string_view name) const {
+    for (const auto& layer : layersNamed(name)) {
+        if (const auto point = touchPointOf(*layer))
+            return point;
+    }
+    return std::nullopt;
+}
+
 std::vector<Ref<DisplayObject>> Robot::visibleObjects() const {
     std::vector<Ref<DisplayObject>> found;
     collectVisible(refTo(&runtime().stage()), found);
     collectVisible(refTo(&runtime().nativeStage()), found);
     std::ranges::reverse(found);
     return found;
+}
+
+std::vector<Ref<DisplayObject>> Robot::layersNamed(std::string_view name) const {
+    auto layers = visibleObjects();
+    std::erase_if(layers, [&](const auto& layer) { return layer->name() != name; });
+    return layers;
 }
 
 std::vector<std::string> Robot::visibleTexts() const {

@@ -31,8 +31,11 @@ public:
 
     /// Where a touch would go to the object or to something inside it, as near to its middle as can be.
     std::optional<Point> touchPointOf(const DisplayObject& object) const;
+    /// The same for the topmost layer of that name that a touch can reach.
+    std::optional<Point> touchPointOfLayer(std::string_view name) const;
     /// The objects that are shown on either stage, topmost first.
     std::vector<Ref<DisplayObject>> visibleObjects() const;
+    std::vector<Ref<DisplayObject>> layersNamed(std::string_view name) const;
     std::vector<std::string> visibleTexts() const;
     bool seesText(std::string_view part) const;
     Bitmap screenshot() const;

@@ -43,6 +43,7 @@ void addFlowLines(Driver& driver, const Ref<GameConsole>& console) {
 Ref<GameConsole> launchGame(Driver& driver) {
     const auto console = make<GameConsole>();
     addFlowLines(driver, console);
+    addSceneLines(driver);
     runtime().launch(make<app::StartUp>(console));
     return console;
 }

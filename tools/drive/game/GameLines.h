@@ -9,4 +9,7 @@ namespace drive {
 /// Launches the game with a console attached, and teaches the driver the game's lines.
 Ref<GameConsole> launchGame(Driver& driver);
 
+/// Touches on a level's items and inventory.
+void addSceneLines(Driver& driver);
+
 } // namespace drive
