@@ -1,5 +1,7 @@
 #include "drive/core/Driver.h"
 
+#include "platform/io/Files.h"
+
 #include <charconv>
 
 namespace drive {
@@ -42,6 +44,7 @@ double Arguments::number(std::size_t index) const {
 void Driver::init() {
     addPlatformLines(*this);
     addServiceLines(*this);
+    addLines({{"include", "FILE", [this](Robot&, const Arguments& arguments) { runFile(arguments.word(0)); }}});
     runtime().loaderInfo().addEventListener(
         UncaughtErrorEvent::UNCAUGHT_ERROR,
         {this, [this](UncaughtErrorEvent& event) { uncaught_ = uncaught_.value_or(event.message); }},
@@ -53,9 +56,15 @@ void Driver::addLines(std::initializer_list<Line> lines) {
 }
 
 void Driver::runScript(std::string_view script) {
-    lineNumber_ = 0;
+    const ScopeExit resume([this, outer = std::exchange(lineNumber_, 0)] { lineNumber_ = outer; });
     for (const std::string& text : split(script, '\n'))
         runLine(text);
+}
+
+void Driver::runFile(const std::filesystem::path& file) {
+    const auto path = scriptFolder_ / file;
+    const ScopeExit resume([this, outer = std::exchange(scriptFolder_, path.parent_path())] { scriptFolder_ = outer; });
+    runScript(asFileText(readFile(path)));
 }
 
 void Driver::runLine(std::string_view text) {

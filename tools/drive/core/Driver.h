@@ -43,6 +43,8 @@ public:
 
     /// Throws at the first line that fails, naming it by its number and its text.
     void runScript(std::string_view script);
+    /// A relative path is taken from the folder of the file that is running, if any.
+    void runFile(const std::filesystem::path& file);
     /// The next line of a script that arrives piecemeal.
     void runLine(std::string_view text);
 
@@ -56,6 +58,7 @@ private:
 
     Robot robot_;
     std::vector<Line> lines_;
+    std::filesystem::path scriptFolder_;
     int lineNumber_ = 0;
     std::optional<std::string> uncaught_;
 };

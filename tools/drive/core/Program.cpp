@@ -1,7 +1,5 @@
 #include "drive/core/Program.h"
 
-#include "platform/io/Files.h"
-
 #include <poll.h>
 #include <unistd.h>
 
@@ -75,8 +73,6 @@ int runDriver(int argc, const char* const* argv, const std::function<void(Driver
         if (const auto exitCode = parse(argc, argv, settings))
             return *exitCode;
         Log::setVerbose(settings.verbose);
-        const bool fromInput = settings.script == "-";
-        const Bytes script = fromInput ? Bytes() : readFile(settings.script);
 
         Runtime game(settings.options);
         const auto driver = make<Driver>();
@@ -86,7 +82,7 @@ int runDriver(int argc, const char* const* argv, const std::function<void(Driver
             startGame(*driver);
             driver->robot().runFrames();
         });
-        fromInput ? runStandardInput(*driver, settings.live) : driver->runScript(asFileText(script));
+        settings.script == "-" ? runStandardInput(*driver, settings.live) : driver->runFile(settings.script);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         logFailure(error.what());
