@@ -1,0 +1,44 @@
+#include "levels/LevelCheck.h"
+#include "platform/io/Files.h"
+#include "support/Prelude.h"
+
+namespace levels {
+namespace {
+
+using namespace support;
+
+TEST(LevelCheck, NamesTheFileAndTheIdOfEachMistake) {
+    struct Mistake {
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string fault;
+    };
+    const std::string config = "levels/level_0/config.json";
+    const std::vector<Mistake> mistakes{
+        {config, "\"BoxtopLockUI\"", "\"CrateUI\"", "no class 'com.quorvane.larkmont.views.ui.minigames.CrateUI'"},
+        {config, "\"room_1.jpg\"", "\"attic.jpg\"", "config.json: no picture 'attic.jpg'"},
+        {config, "\"inventory.candle\"", "\"inventory.torch\"", "config.json: no symbol 'inventory.torch'"},
+        {config, "\"common_star\"", "\"fanfare\"", "config.json: no sound 'fanfare'"},
+        {config, "\"enableItems\"", "\"enableAnimItems\"", "config.json: no animation 'door_knob'"},
+        {"levels/level_0/hints.json", "minigame_current_complete", "win", "hints.json: no command alias 'win'"},
+        {"levels/level_0/hints.json", "\"hint_", "\"tip_", "hints.json: no text 'tip_"},
+        {"locale/Texts_level_0_texts.csv", "\"matches\";", "\"lighter\";", "config.json: no text 'matches' in 'en'"},
+    };
+
+    const TemporaryFolder app;
+    using std::filesystem::copy_options;
+    copy(buildFolder() / "app", app.path, copy_options::recursive | copy_options::create_symlinks);
+    EXPECT_THAT(checkLevels(app.path), IsEmpty());
+
+    for (const auto& [file, from, to, fault] : mistakes) {
+        const std::string sound(platform::asText(platform::readFile(app.path / file)));
+        remove(app.path / file);
+        platform::writeFile(app.path / file, base::replaceAll(sound, from, to));
+        EXPECT_THAT(checkLevels(app.path), Contains(AllOf(HasSubstr("levels/level_0/"), HasSubstr(fault))));
+        platform::writeFile(app.path / file, sound);
+    }
+}
+
+} // namespace
+} // namespace levels
