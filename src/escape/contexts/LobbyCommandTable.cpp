@@ -82,6 +82,7 @@ void mapSignIn(ICommandMapper& table) {
 } // namespace
 
 void mapLobbyCommands(ICommandMapper& table) {
+    table.map<FollowSettingsLocaleCommand>(SettingsModelMessage::LOCALE_CHANGED);
     mapMainMenu(table);
     mapLevelSelector(table);
     mapPauseMenu(table);

@@ -1,5 +1,7 @@
 #include "escape/models/locale/TextTable.h"
 
+#include "devkit/utils/PlatformUtils.h"
+
 namespace escape {
 namespace {
 
@@ -18,7 +20,7 @@ std::vector<std::string_view> splitAt(std::string_view text, std::string_view se
 std::vector<std::string_view> linesOf(std::string_view csv) {
     if (csv.starts_with(byteOrderMark))
         csv.remove_prefix(byteOrderMark.size());
-    return splitAt(csv, csv.ends_with("\r\n") ? "\r\n" : csv.ends_with('\r') ? "\r" : "\n");
+    return splitAt(csv, PlatformUtils::getLineSeparator(csv));
 }
 
 std::string unquoted(std::string_view cell) {
