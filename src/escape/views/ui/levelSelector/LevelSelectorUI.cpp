@@ -11,12 +11,8 @@ constexpr unsigned defaultItemHeight = 95;
 
 void LevelSelectorUI::update() {
     AbstractPanelUI::update();
-    if (rows_.empty()) {
-        createRows();
-    } else {
-        for (const auto& row : rows_)
-            row->update();
-    }
+    for (const auto& row : rows_)
+        row->update();
     const auto selected = std::ranges::find_if(rows_, [](const auto& row) { return row->selected(); });
     if (selected != rows_.end())
         pane_->scrollToItem(static_cast<int>(selected - rows_.begin()), true);
@@ -33,10 +29,8 @@ void LevelSelectorUI::stopAnimations() {
 }
 
 void LevelSelectorUI::updateCrossPromo() {
-    if (!crossPromoModel->enabled())
-        return;
     if (!banner_)
-        createBanner();
+        return;
     if (!networkMonitor->online())
         banner_->setVisible(false);
     else if (const auto game = crossPromoModel->gameModelImmutable())
@@ -56,6 +50,11 @@ void LevelSelectorUI::initUIComponents() {
         ->bindBackKey(BackKeyPriority::screen);
     container()->layer("screenFrame")->setTouchable(false);
     playAnimations();
+
+    // Tiles take their bundle from the factory, which serves the lobby's only until a level has been loaded.
+    createRows();
+    if (crossPromoModel->enabled())
+        createBanner();
 }
 
 void LevelSelectorUI::localize() {
