@@ -8,6 +8,7 @@
 #include "escape/models/LevelClasses.h"
 #include "escape/models/MetaClasses.h"
 #include "escape/views/CommonViewClasses.h"
+#include "escape/views/InterfaceViewClasses.h"
 #include "escape/views/LobbyViewClasses.h"
 #include "escape/views/SceneViewClasses.h"
 
@@ -24,6 +25,7 @@ void registerEscapeClasses(ClassRegistry& registry) {
     registerCommonViewClasses(registry);
     registerLobbyViewClasses(registry);
     registerSceneViewClasses(registry);
+    registerInterfaceViewClasses(registry);
 }
 
 } // namespace escape

@@ -4,10 +4,15 @@
 #include "escape/audio/GameAudioView.h"
 #include "escape/views/mediators/common/DisablerViews.h"
 #include "escape/views/mediators/common/FadeViews.h"
+#include "escape/views/mediators/game/CoinPopupViews.h"
 #include "escape/views/mediators/game/ControlsView.h"
 #include "escape/views/mediators/game/GameMaskView.h"
+#include "escape/views/mediators/game/GameUserInterfaceView.h"
+#include "escape/views/mediators/game/HintViews.h"
 #include "escape/views/mediators/game/InventoryView.h"
 #include "escape/views/mediators/game/ItemInfoView.h"
+#include "escape/views/mediators/game/LevelStarsView.h"
+#include "escape/views/mediators/game/ScenarioView.h"
 #include "escape/views/mediators/game/ViewView.h"
 
 namespace escape {
@@ -19,10 +24,18 @@ void GameContext::createScreens() {
     addScreen<IViewView>();
     addScreen<IInventoryView>();
     addView(controls);
+    addScreen<IGameUserInterfaceView>();
+    addScreen<IScenarioView>();
     addScreen<IGameMaskView>();
     addScreen<IItemInfoView>();
+    addOptionalScreen(classOf<ITextHintView>);
     addScreen<IGameAudioView>();
+    addScreen<IShowHintPopupView>();
+    addScreen<IShopPopupView>();
+    addScreen<IHintVideoViewerView>();
     addScreen<IGameFadeView>();
+    addScreen<IFirstTimeHintView>();
+    addOptionalScreen(classOf<ILevelStarsView>);
     addScreen<IGameDisablerView>();
 }
 

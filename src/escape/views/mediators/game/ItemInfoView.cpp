@@ -1,6 +1,7 @@
 #include "escape/views/mediators/game/ItemInfoView.h"
 
 #include "escape/views/mediators/GameViewMessages.h"
+#include "escape/views/ui/common/InvisibleButtons.h"
 
 namespace escape {
 
@@ -14,8 +15,7 @@ void ItemInfoView::initView() {
 }
 
 void ItemInfoView::addTapCatcher() {
-    const auto catcher = make<ButtonUI>(false, false);
-    catcher->setAssets(make<Quad>(*clientWidth, *clientHeight, 0x000000)).assets()->setAlpha(0);
+    const auto catcher = makeTapCatcher(*clientWidth, *clientHeight);
     catcher->addMessageListener(UIMessage::CLICK, {this, [this] {
                                                        bubbleMessage(ItemInfoViewMessage::TOUCHED, Record{{"id", ""}});
                                                    }});

@@ -1,0 +1,171 @@
+#include "escape/views/mediators/game/GameUserInterfaceView.h"
+
+#include "escape/models/inactivity/InactivityTimerModel.h"
+#include "escape/utils/CoinsFormatUtils.h"
+#include "escape/views/mediators/GameViewMessages.h"
+
+namespace escape {
+namespace {
+
+using View = GameUserInterfaceView;
+using Item = const IItemModelImmutable&;
+
+constexpr double edgePadding = 30;
+constexpr double buttonGap = 10;
+constexpr double blinkTime = 0.5;
+constexpr double pauseBetweenBlinks = 1;
+constexpr double readingTime = 3;
+constexpr double untilNextStep = 100'000;
+constexpr double untilRecordingEnds = 1'000'000;
+
+} // namespace
+
+void GameUserInterfaceView::dispose() {
+    blinking->leaveClock();
+    AbstractGameStateView::dispose();
+}
+
+void GameUserInterfaceView::initView() {
+    AbstractGameStateView::initView();
+    toolTip = addUI<IToolTipUI>();
+    addButtons();
+    listenForButtons();
+    listenForItems();
+    listenForRemarks();
+    update();
+}
+
+void GameUserInterfaceView::addButtons() {
+    const auto addAtTop = [&](const Ref<ButtonUI>& button, const Ref<DisplayObject>& art, const char* name, double x) {
+        art->setName(name);
+        button->setAssets(art).setHAlign(HAlign::LEFT).setPaddingLeft(x);
+        button->setVAlign(VAlign::TOP).setPaddingTop(edgePadding * scaleFactor);
+        addUIClip(button);
+    };
+    addAtTop(pauseButton, bundle->getNewImage("pause_btn")->canvas(), "pauseBtn", edgePadding * scaleFactor);
+    pauseButton->bindBackKey(BackKeyPriority::screen, false);
+    relay(pauseButton, UIMessage::CLICK, GameUserInterfaceViewMessage::PAUSE_CLICKED);
+
+    hintArt = bundle->getNewReel("hint_btn");
+    coins->setReelAssets(hintArt->reel("amountLabel"));
+    addAtTop(hintButton, hintArt->canvas(), "hintBtn", (edgePadding + buttonGap) * scaleFactor + pauseButton->width());
+    hintButton->addMessageListener(UIMessage::CLICK, {this, &View::stopBlinking});
+    relay(hintButton, UIMessage::CLICK, GameUserInterfaceViewMessage::HINT_CLICKED);
+}
+
+void GameUserInterfaceView::listenForButtons() {
+    addMessageListener(HintListModelMessage::SUITABLE_HINT_CHANGED, {this, &View::update});
+    addMessageListener(HintModelMessage::PURCHASED_CHANGED, {this, &View::update});
+    addMessageListener(SettingsModelMessage::SHOW_ACTION_BUTTONS_CHANGED, {this, &View::update});
+    addMessageListener(UserModelMessage::COINS_CHANGED, {this, &View::onCoinsChanged});
+    addMessageListener(AppModelMessage::APP_LOCKED_CHANGED, {this, &View::hideOrShow});
+    addMessageListener(MiniGameModelMessage::COMPLETE_PENDING_CHANGED, {this, &View::followMiniGameCompletion});
+    addMessageListener(ScenarioPlayerModelMessage::PLAYBACK_STARTED, {this, [this] { setButtonsTouchable(false); }});
+    addMessageListener(ScenarioPlayerModelMessage::PLAYBACK_STOPPED, {this, [this] { setButtonsTouchable(true); }});
+    addMessageListener(InactivityTimerModelMessage::FLASH_HINT_ACTIVE, {this, &View::stopBlinking});
+    if (userModel->addCoinsInterval() == 0)
+        addMessageListener(InactivityTimerModelMessage::FLASH_HINT_INACTIVE, {this, &View::blink});
+}
+
+void GameUserInterfaceView::listenForItems() {
+    using enum ItemModelMessage;
+    addMessageListener(INTERACTION_OCCURRED, {this, &View::describeInteraction});
+    describeOn(ENABLED_CHANGED, [](Item item) { return item.enabled() ? "#on_enabled_true" : "#on_enabled_false"; });
+    describeOn(LOCKED_CHANGED, [](Item item) { return item.locked() ? "#on_unlock_false" : "#on_unlock_true"; });
+    describeOn(STATE_CHANGED, [](Item) { return "#on_state_change"; });
+    describeOn(CONSUMED, [](Item) { return "#on_consumed"; });
+    describeOn(COLLECTED, [](Item) { return "#on_collected"; });
+}
+
+void GameUserInterfaceView::listenForRemarks() {
+    using enum ScenarioPlayerModelMessage;
+    addMessageListener(ScenarioViewMessage::HIGHLIGHT_SHOWN, {this, &View::describeStep});
+    addMessageListener(MiniGameViewMessage::SHOW_TOOLTIP,
+                       {this, [this](const IMessage& key) { displayToolTip(key.data().toText()); }});
+    addMessageListener(RECORD_STARTED, {this, [this] { toolTip->show("Recording...", untilRecordingEnds); }});
+    addMessageListener(RECORD_COMPLETE, {this, [this] { toolTip->show(""); }});
+    addMessageListener(PLAYBACK_STOPPED, {toolTip.get(), &IToolTipUI::hideNow});
+    addMessageListener(LocationModelMessage::VIEW_CHANGED, {this, &View::hideToolTip});
+    addMessageListener(MiniGameViewMessage::EXIT, {this, &View::hideToolTip});
+    addMessageListener(MiniGameViewMessage::COMPLETE, {this, &View::hideToolTip});
+}
+
+void GameUserInterfaceView::hideOrShow() {
+    const auto miniGame = levelModel->currentMiniGameImmutable();
+    const bool isCovered = showsInlineHintVideo() || (miniGame && miniGame->isFullScreen());
+    showIf(!isCovered && !appModel->locked() && settingsModel->showActionButtons());
+}
+
+void GameUserInterfaceView::update() {
+    hideOrShow();
+    coins->setLabel(CoinsFormatUtils::formatCoins(userModel->coins()));
+    hintButton->setVisible(hintListModel->suitableHintImmutable() != nullptr);
+}
+
+void GameUserInterfaceView::onCoinsChanged() {
+    update();
+    if (userModel->addCoinsInterval() > 0 && userModel->coins() > 0)
+        blink();
+}
+
+void GameUserInterfaceView::setButtonsTouchable(bool touchable) {
+    pauseButton->setTouchable(touchable);
+    hintButton->setTouchable(touchable);
+}
+
+void GameUserInterfaceView::followMiniGameCompletion() {
+    const auto miniGame = levelModel->currentMiniGameImmutable();
+    hintButton->setEnabled(!miniGame || !miniGame->completeIsPending());
+}
+
+void GameUserInterfaceView::blink() {
+    const bool isBright = hintButton->assets()->alpha() == 1;
+    blinking->reset(hintButton->assets(), blinkTime).fadeTo(isBright ? 0.5 : 1);
+    blinking->setDelay(isBright ? pauseBetweenBlinks : 0).onComplete({this, &View::blink}).start();
+}
+
+void GameUserInterfaceView::stopBlinking() {
+    blinking->leaveClock();
+    hintButton->assets()->setAlpha(1);
+}
+
+void GameUserInterfaceView::describeOn(Enum change, const char* (*suffixFor)(Item)) {
+    addMessageListener(change, {this, [this, suffixFor](const IMessage& message) {
+                                    const auto item = message.targetAs<IItemModelImmutable>();
+                                    displayItemInfoToolTip(*item, suffixFor(*item));
+                                }});
+}
+
+void GameUserInterfaceView::describeInteraction(const IMessage& message) {
+    const auto item = message.targetAs<IItemModelImmutable>();
+    if (item->collected())
+        return;
+    const bool showsItsState = !item->locked() && item->stateCount() > 1;
+    if (!showsItsState || !displayToolTip(formatText("{}#state_{}", item->id(), item->currentState())))
+        displayItemInfoToolTip(*item, item->locked() ? "#locked" : "");
+}
+
+void GameUserInterfaceView::describeStep() {
+    displayToolTip(formatText("{}_scenario_step_{}", scenarioPlayerModel->playbackScenarioId(),
+                              scenarioPlayerModel->currentStep()));
+}
+
+void GameUserInterfaceView::displayItemInfoToolTip(Item item, const char* suffix) {
+    if (scenarioPlayerModel->showGameTexts())
+        displayToolTip(item.id() + suffix);
+}
+
+bool GameUserInterfaceView::displayToolTip(const std::string& key) {
+    const std::string text = localeModel->get(key);
+    const bool isGuiding = scenarioPlayerModel->playing() && !scenarioPlayerModel->playbackScenarioIsAutoPlay();
+    if (!text.empty() && !scenarioPlayerModel->recording())
+        toolTip->show(text, isGuiding ? untilNextStep : readingTime);
+    return !text.empty();
+}
+
+void GameUserInterfaceView::hideToolTip() {
+    if (!scenarioPlayerModel->recording())
+        toolTip->hideNow();
+}
+
+} // namespace escape

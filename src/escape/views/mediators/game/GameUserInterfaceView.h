@@ -1,0 +1,65 @@
+/// A level's own controls: the pause button, the hint button with the player's coins, and the tooltip that says what
+/// has just happened.
+#pragma once
+
+#include "escape/models/appState/AppModel.h"
+#include "escape/models/hint/HintListModel.h"
+#include "escape/models/level/ILevelModel.h"
+#include "escape/models/scenario/ScenarioPlayerModel.h"
+#include "escape/models/settings/ISettingsModel.h"
+#include "escape/models/user/IUserModel.h"
+#include "escape/views/mediators/CanvasViews.h"
+#include "escape/views/ui/toolTip/ToolTipUI.h"
+
+namespace escape {
+
+class IGameUserInterfaceView : public virtual IGameStateView {};
+
+class GameUserInterfaceView final : public AbstractGameStateView, public virtual IGameUserInterfaceView {
+public:
+    void dispose() override;
+
+private:
+    void initView() override;
+    void addButtons();
+    void listenForButtons();
+    void listenForItems();
+    void listenForRemarks();
+
+    void checkState() override { hideOrShow(); }
+    void hideOrShow();
+    void update();
+    void onCoinsChanged();
+    void setButtonsTouchable(bool touchable);
+    void followMiniGameCompletion();
+
+    void blink();
+    void stopBlinking();
+
+    /// Whenever an item sends `change`, shows the text under its id and the suffix that `suffixFor` chooses.
+    void describeOn(Enum change, const char* (*suffixFor)(const IItemModelImmutable&));
+    void describeInteraction(const IMessage& message);
+    void describeStep();
+    void displayItemInfoToolTip(const IItemModelImmutable& item, const char* suffix);
+    /// Answers whether the level has a text of that key.
+    bool displayToolTip(const std::string& key);
+    void hideToolTip();
+
+    Autowired<ISettingsModelImmutable> settingsModel{this};
+    Autowired<IAppModelImmutable> appModel{this};
+    Autowired<ILevelModelImmutable> levelModel{this};
+    Autowired<IScenarioPlayerModelImmutable> scenarioPlayerModel{this};
+    Autowired<ILocaleModelImmutable> localeModel{this, contextTexts};
+    Autowired<IReelBundle> bundle{this, inGameUIBundle};
+    Autowired<IUserModelImmutable> userModel{this};
+    Autowired<IHintListModelImmutable> hintListModel{this};
+
+    Ref<IToolTipUI> toolTip;
+    Ref<ILumoReel> hintArt;
+    const Ref<ButtonUI> pauseButton = make<ButtonUI>();
+    const Ref<ButtonUI> hintButton = make<ButtonUI>();
+    const Ref<LabelUI> coins = make<LabelUI>();
+    const Ref<Tween> blinking = make<Tween>();
+};
+
+} // namespace escape

@@ -1,0 +1,74 @@
+#include "escape/views/ui/toolTip/ToolTipUI.h"
+
+#include "devkit/ui/StageUtils.h"
+
+namespace escape {
+namespace {
+
+constexpr double fadeTime = 0.5;
+constexpr double linesAcrossStage = 2.8;
+
+} // namespace
+
+void ToolTipUI::init() {
+    UIClip::init();
+    movie = bundle->getNewReel("tooltip");
+    field = movie->textField("tf");
+    field->textField()->setAutoSize(TextAutoSize::Vertical);
+    setAssets(movie->canvas()).setTouchable(false).setVisible(false);
+    setHAlign(HAlign::LEFT).setPaddingLeft(20).setVAlign(VAlign::BOTTOM).setPaddingBottom(15);
+}
+
+void ToolTipUI::dispose() {
+    const auto keepAlive = refTo(this);
+    holding->leaveClock();
+    fade->leaveClock();
+    UIClip::dispose();
+    movie->dispose();
+}
+
+void ToolTipUI::show(const std::string& text, double seconds) {
+    holding->leaveClock();
+    field->setText(text);
+    fitToText();
+    setVisible(true);
+    assets()->setAlpha(0);
+    fade->reset(assets(), fadeTime, Easing::EaseOut).fadeTo(1);
+    fade->onComplete({this, [this, seconds] { hold(seconds); }}).start();
+}
+
+void ToolTipUI::hideNow() {
+    holding->leaveClock();
+    setVisible(false);
+}
+
+void ToolTipUI::onStageResize() {
+    UIClip::onStageResize();
+    fitToText();
+}
+
+/// The text grows upwards. The backing keeps, on all four sides, the margins that it is drawn with at its top left.
+void ToolTipUI::fitToText() {
+    TextField& text = *field->textField();
+    text.setWidth(ScenixStageUtils::stageWidth() / linesAcrossStage);
+    const Rectangle lines = text.textBounds();
+
+    const auto backing = movie->layer("backing");
+    backing->setWidth(lines.width + 2 * (text.x() - backing->x()));
+    backing->setHeight(lines.height + 2 * (text.y() - backing->y()));
+    movie->layer("edge")->setHeight(backing->height());
+
+    updateVAlign();
+    setY(y() - (lines.height - height()));
+}
+
+void ToolTipUI::hold(double seconds) {
+    holding->reset({this, &ToolTipUI::fadeOut}, seconds);
+    runtime().frameClock().add(holding);
+}
+
+void ToolTipUI::fadeOut() {
+    fade->reset(assets(), fadeTime, Easing::EaseOut).fadeTo(0).onComplete({this, &ToolTipUI::hideNow}).start();
+}
+
+} // namespace escape

@@ -1,0 +1,37 @@
+/// The line of text at the bottom left of a level, which fades in, stays a while and fades out.
+#pragma once
+
+#include "escape/views/ui/AbstractPanelUI.h"
+
+namespace escape {
+
+class IToolTipUI : public virtual IUIClip {
+public:
+    /// Starts over from whatever it was showing. The seconds are those between the two fades.
+    virtual void show(const std::string& text, double seconds = 2) = 0;
+    virtual void hideNow() = 0;
+};
+
+class ToolTipUI final : public UIClip, public virtual IToolTipUI {
+public:
+    void init() override;
+    void dispose() override;
+
+    void show(const std::string& text, double seconds = 2) override;
+    void hideNow() override;
+
+private:
+    void onStageResize() override;
+    void fitToText();
+    void hold(double seconds);
+    void fadeOut();
+
+    Autowired<IReelBundle> bundle{this, inGameUIBundle};
+
+    Ref<ILumoReel> movie;
+    Ref<ILumoTextField> field;
+    const Ref<Tween> fade = make<Tween>();
+    const Ref<DelayedCall> holding = make<DelayedCall>(nullptr, 0);
+};
+
+} // namespace escape
