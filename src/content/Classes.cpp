@@ -1,5 +1,6 @@
 #include "content/Prelude.h"
 
+#include "content/gameList/GameListUI.h"
 #include "content/levelObjects/TimerItemUI.h"
 #include "content/preloader/WendrickPreloaderUI.h"
 
@@ -8,6 +9,7 @@ namespace content {
 void registerContentClasses(ClassRegistry& registry) {
     const auto ui = [&](const std::string& name) { return registry.package("com.quorvane.larkmont.views.ui." + name); };
 
+    ui("gameList").add<GameListUI>();
     ui("levelObjects.item").add<TimerItemUI>();
     ui("preloader").add<WendrickPreloaderUI>();
 

@@ -12,15 +12,17 @@ void AbstractAppContext::release() {
     AbstractContext::release();
 }
 
-void AbstractAppContext::addOptionalScreen(Class type) {
+bool AbstractAppContext::addOptionalScreen(Class type) {
     Ref<IView> screen;
     try {
         screen = fromValue<IView>(viewFactory->getInstance(type));
         addView(screen);
+        return true;
     } catch (const std::exception& error) {
         loge(formatText("Cannot add {}: {}", type.name(), error.what()));
         if (screen)
             removeView(screen, true);
+        return false;
     }
 }
 

@@ -42,7 +42,7 @@ protected:
     }
 
     /// For a screen that the game can do without, as when a bundle lacks its art.
-    void addOptionalScreen(Class type);
+    bool addOptionalScreen(Class type);
 
     /// Screens created from here on follow this context's alert model.
     void createAlert();

@@ -9,6 +9,7 @@
 #include "escape/views/mediators/lobby/LevelSelectorView.h"
 #include "escape/views/mediators/lobby/MainMenuView.h"
 #include "escape/views/mediators/lobby/PauseMenuView.h"
+#include "escape/views/mediators/lobby/PromotionViews.h"
 
 namespace escape {
 
@@ -21,6 +22,9 @@ void LobbyContext::createScreens() {
     addScreen<ILobbyFadeView>();
     addScreen<ILobbyAudioView>();
     addScreen<IComingSoonPopupView>();
+    addOptionalScreen(classOf<IGameListView>);
+    if (interstitialAdModel->enabled() && !addOptionalScreen(classOf<IInterstitialAdView>))
+        interstitialAdModel->disable();
     addScreen<ILobbyDisablerView>();
 }
 

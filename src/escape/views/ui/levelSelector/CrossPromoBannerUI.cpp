@@ -1,5 +1,7 @@
 #include "escape/views/ui/levelSelector/CrossPromoBannerUI.h"
 
+#include "escape/views/ui/promotion/PromotionPictures.h"
+
 namespace escape {
 
 void CrossPromoBannerUI::init() {
@@ -42,8 +44,7 @@ void CrossPromoBannerUI::makePictureButton() {
 }
 
 void CrossPromoBannerUI::onClick() {
-    dispatchMessage(CrossPromoBannerUIMessage::CLICK,
-                    Record{{"redirectURL", game_->redirectURL()}, {"gameId", game_->gameId()}});
+    dispatchMessage(CrossPromoBannerUIMessage::CLICK, promotedGameData(game_->redirectURL(), game_->gameId()));
 }
 
 } // namespace escape
