@@ -2,6 +2,7 @@
 #include "escape/views/mediators/common/FadeViews.h"
 #include "escape/views/mediators/game/GameMaskView.h"
 #include "escape/views/mediators/main/AlertView.h"
+#include "escape/views/mediators/main/NetworkStatusView.h"
 #include "framework/factory/AppFactory.h"
 #include "platform/io/Files.h"
 #include "support/Inbox.h"
@@ -197,6 +198,24 @@ TEST_F(CommonScreens, TheNextAlertKeepsNothingOfTheLast) {
 
     alert->show(question);
     EXPECT_EQ(layer("okBtn")->globalBounds(), besideCancel);
+}
+
+TEST_F(CommonScreens, OnlyACriticalDisconnectionAsksForAWarning) {
+    addAlert();
+    const auto network = make<NetworkMonitorModel>();
+    context->addModel(network);
+    factory->mapToValue<INetworkMonitorModelImmutable>(network);
+    add<INetworkStatusView>();
+    const auto warn = [this](const IMessage& request) { alert->show(request.data()["vo"].as<AlertVo>()); };
+    context->addMessageListener(NetworkStatusViewMessage::SHOW_DISCONNECTION_MESSAGE, MessageListener::unowned(warn));
+
+    network->setForceStatusChange(false);
+    EXPECT_FALSE(alert->isShown());
+    network->setForceStatusChange(true);
+    network->setCriticalDisconnection(true);
+    network->setForceStatusChange(false);
+    EXPECT_THAT(visibleTexts(),
+                testing::UnorderedElementsAre("Warning!", "You were disconnected from Internet.", "OK"));
 }
 
 } // namespace
