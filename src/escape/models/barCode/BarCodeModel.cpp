@@ -11,10 +11,8 @@ void BarCodeModel::init() {
     if (!enabled() || !PlatformUtils::isMobile())
         return;
 
-    using enum PermissionCheckerModelMessage;
     scanner = runtime().services().scanner;
-    for (const Enum answer : {PERMISSION_GRANTED, PERMISSION_DENIED, PERMISSION_UNKNOWN})
-        permissions->addMessageListener(answer, {this, &BarCodeModel::onPermissionAnswer});
+    permissions->addAnswerListener({this, &BarCodeModel::onPermissionAnswer});
 }
 
 void BarCodeModel::dispose() {
@@ -42,18 +40,14 @@ IBarCodeModel& BarCodeModel::open(const std::string& itemId) {
     return *this;
 }
 
-void BarCodeModel::onPermissionAnswer(const IMessage& answer) {
-    if (!std::exchange(awaitsPermission, false))
+void BarCodeModel::onPermissionAnswer(const IMessage& message) {
+    const auto answer = permissions->cameraAnswerIn(message);
+    if (!answer || !std::exchange(awaitsPermission, false))
         return;
-
-    if (permissions->cameraPermissionGranted()) {
-        log("Camera permission granted!");
-        scan();
-    } else if (answer.type() == PermissionCheckerModelMessage::PERMISSION_UNKNOWN) {
-        fail("Camera permission unknown!");
-    } else {
-        fail("Camera permission denied!");
-    }
+    if (!answer->granted)
+        return fail(answer->text);
+    log(answer->text);
+    scan();
 }
 
 void BarCodeModel::scan() {

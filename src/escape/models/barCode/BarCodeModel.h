@@ -32,7 +32,7 @@ public:
     bool enabled() const override { return isEnabled; }
 
 private:
-    void onPermissionAnswer(const IMessage& answer);
+    void onPermissionAnswer(const IMessage& message);
     void scan();
     void onScanned(const std::string& text);
     void fail(std::string_view reason);
