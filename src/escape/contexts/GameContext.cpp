@@ -92,9 +92,10 @@ void GameContext::createModels() {
 }
 
 void GameContext::restoreProgress() {
+    // Entering the stored view can collect a star, which saves the whole list of them.
+    executeCommand<LoadLevelStarsCommand>();
     executeCommand<LoadLevelProgressCommand>();
     executeCommand<LoadLevelHintsStateCommand>();
-    executeCommand<LoadLevelStarsCommand>();
 }
 
 void GameContext::startPlaying() {

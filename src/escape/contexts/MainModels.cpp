@@ -4,6 +4,7 @@
 #include "devkit/ads/IAdsModel.h"
 #include "devkit/analytics/AnalyticsProxyModel.h"
 #include "devkit/assets/reels/ReelBundle.h"
+#include "devkit/firebase/FireBaseModel.h"
 #include "devkit/ga/GAModel.h"
 #include "devkit/network/NetworkMonitorModel.h"
 #include "devkit/permission/PermissionCheckerModel.h"
@@ -81,6 +82,7 @@ void MainContext::createSharedModels() {
 /// The stores read the network monitor and the sign-in model, so those come first.
 void MainContext::createServiceModels() {
     createSharedModel<IAnalyticsProxyModel>();
+    createSharedModel<IFireBaseModel>();
     share<INetworkMonitorModelImmutable>(createSharedModel<INetworkMonitorModel>(),
                                          {modelFactory, viewFactory, uiFactory});
     share<ISignInModelImmutable>(createSharedModel<ISignInModel>(), {modelFactory, viewFactory, uiFactory});

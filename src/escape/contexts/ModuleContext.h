@@ -4,6 +4,7 @@
 
 #include "devkit/ads/IAdsModel.h"
 #include "devkit/analytics/AnalyticsProxyModel.h"
+#include "devkit/firebase/FireBaseModel.h"
 #include "devkit/network/NetworkMonitorModel.h"
 #include "devkit/save/ISaveModel.h"
 #include "devkit/signIn/ISignInModel.h"
@@ -54,6 +55,7 @@ protected:
     Autowired<ISignInModel> signInModel{this};
     Autowired<INetworkMonitorModel> networkMonitorModel{this};
     Autowired<IAnalyticsProxyModel> analyticsProxyModel{this};
+    Autowired<IFireBaseModel> fireBaseModel{this};
     Autowired<ISocialModel> socialModel{this};
     Autowired<ISocialConfigModel> socialConfig{this};
     Autowired<IBarCodeModel> barCodeModel{this};

@@ -1,5 +1,6 @@
 #include "escape/commands/game/MiniGameCommands.h"
 
+#include "escape/commands/common/LoadResourcesCommands.h"
 #include "escape/commands/game/ActionCommands.h"
 #include "escape/commands/game/HintCommands.h"
 #include "escape/commands/game/ItemCommands.h"
@@ -50,9 +51,7 @@ void CheckIfCanLaunchMiniGameCommand::execute() {
         return;
 
     if (stateModel->currentState() == GameState::LOAD_MINIGAME_FADE_STARTED) {
-        const auto& load =
-            ClassRegistry::instance().lookUp("com.quorvane.escape.commands.common.LoadMiniGameResourcesCommand");
-        commandMapper->executeCommand(load.type, Record{{"miniGameId", miniGame->id()}});
+        run<LoadMiniGameResourcesCommand>({{"miniGameId", miniGame->id()}});
     } else if (miniGame->isPreparing()) {
         // It never got a screen whose closing would remove it, and would bar every later launch.
         miniGame->setIsPreparing(false);
