@@ -13,6 +13,15 @@ void runCompletionAction(const IMiniGameModel& miniGame, ICommandMapper& context
         context.executeCommand<HandleActionCommand>({{"actionVo", miniGame.onComplete()}});
 }
 
+/// A launch that another fade overtook gets no screen whose closing would remove it, and would bar every later launch.
+void dropOvertakenLaunch(const ILevelModel& level, const IStateModel& states, ICommandMapper& context) {
+    const auto miniGame = level.currentMiniGame();
+    if (miniGame && miniGame->isPreparing() && states.currentState() != GameState::LOAD_MINIGAME_FADE_STARTED) {
+        miniGame->setIsPreparing(false);
+        context.executeCommand<RemoveCurrentMiniGameCommand>();
+    }
+}
+
 } // namespace
 
 void SetGameStateCommand::execute() {
@@ -20,6 +29,7 @@ void SetGameStateCommand::execute() {
 }
 
 void InitiateLaunchMiniGameCommand::actOn(IMiniGameModel& miniGame) {
+    dropOvertakenLaunch(*levelModel, *stateModel, *commandMapper);
     if (miniGame.isCompleted() ||
         !ensure(!levelModel->currentMiniGame(), "Cannot launch minigame {}: a minigame is open.", miniGame.id()))
         return;
@@ -46,17 +56,10 @@ bool InitiateLaunchMiniGameCommand::guardsHold(const CompleteGuardsVo& guards) c
 }
 
 void CheckIfCanLaunchMiniGameCommand::execute() {
+    dropOvertakenLaunch(*levelModel, *stateModel, *commandMapper);
     const auto miniGame = levelModel->currentMiniGame();
-    if (!miniGame)
-        return;
-
-    if (stateModel->currentState() == GameState::LOAD_MINIGAME_FADE_STARTED) {
+    if (miniGame && stateModel->currentState() == GameState::LOAD_MINIGAME_FADE_STARTED)
         run<LoadMiniGameResourcesCommand>({{"miniGameId", miniGame->id()}});
-    } else if (miniGame->isPreparing()) {
-        // It never got a screen whose closing would remove it, and would bar every later launch.
-        miniGame->setIsPreparing(false);
-        run<RemoveCurrentMiniGameCommand>();
-    }
 }
 
 void CurrentMiniGameCommand::execute() {

@@ -25,6 +25,8 @@ public:
 private:
     void actOn(IMiniGameModel& miniGame) override;
     bool guardsHold(const CompleteGuardsVo& guards) const;
+
+    Autowired<IStateModel> stateModel{this};
 };
 
 /// Once a fade covers the scene, loads the mini-game being launched, or gives up a launch that was overtaken.

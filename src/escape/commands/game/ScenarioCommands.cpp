@@ -42,13 +42,8 @@ void ShowScenarioCommand::execute() {
 
 void LoadAndPrepareScenarioCommand::execute() {
     scenarioModel->setIsPreparing(true);
-    runtime().fetcher().fetch(address(),
+    runtime().fetcher().fetch(levelFolder.pathOf("scenarios/" + *scenarioId + ".json"),
                               {this, [this, id = *scenarioId](Outcome<Bytes>& file) { prepare(read(id, file)); }});
-}
-
-std::string LoadAndPrepareScenarioCommand::address() const {
-    const std::string levels = obbBaseAssetsPath->empty() ? *baseAssetsPath + "levels/" : *obbBaseAssetsPath;
-    return formatText("{}{}/scenarios/{}.json", levels, levelModel->id(), *scenarioId);
 }
 
 Ref<ScenarioVo> LoadAndPrepareScenarioCommand::read(const std::string& id, Outcome<Bytes>& file) {

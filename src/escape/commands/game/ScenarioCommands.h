@@ -2,6 +2,7 @@
 #pragma once
 
 #include "escape/commands/game/LevelCommand.h"
+#include "escape/views/ui/LevelFolder.h"
 #include "platform/io/Fetcher.h"
 
 namespace escape {
@@ -27,13 +28,11 @@ public:
     void execute() override;
 
 private:
-    std::string address() const;
     Ref<ScenarioVo> read(const std::string& id, Outcome<Bytes>& file);
     void prepare(const Ref<ScenarioVo>& scenario);
     void resumePlay();
 
-    Autowired<std::string> baseAssetsPath{this, "baseAssetsPath"};
-    Autowired<std::string> obbBaseAssetsPath{this, "obbBaseAssetsPath", Optional};
+    LevelFolder levelFolder{this};
     Autowired<std::string> scenarioId{this, "scenarioId"};
 };
 
