@@ -1,0 +1,130 @@
+#include "escape/commands/game/RulesTest.h"
+#include "escape/models/hint/HintListModel.h"
+#include "escape/models/scenario/ScenarioPlayerModel.h"
+
+namespace escape {
+namespace {
+
+class Walkthroughs : public RulesTest {
+protected:
+    Walkthroughs() { enter(attic); }
+
+    Ref<IScenarioPlayerModel> player() const { return find<IScenarioPlayerModel>(); }
+    int step() const { return player()->currentStep(); }
+
+    void loadAndStart() {
+        wait(0.1);
+        send(ScenarioViewMessage::START_PLAYBACK);
+    }
+
+    void play(const std::string& id) {
+        order("scenario_playback_start id:" + id);
+        loadAndStart();
+    }
+
+    void playStep() { send(ScenarioViewMessage::PLAY_NEXT_ACTION); }
+    void stop() { send(ScenarioViewMessage::STOP_PLAYBACK); }
+};
+
+TEST_F(Walkthroughs, AnAutomaticOneShowsTheWayAndLeavesNoTrace) {
+    touch("tube");
+    touch("crowbar");
+    const std::string before = state();
+    send(ShowHintPopupViewMessage::BUY_HINT_CLICKED);
+    loadAndStart();
+    EXPECT_THAT(inventory(), ElementsAre("crowbar")) << "it starts from its own snapshot";
+    nextView();
+    EXPECT_EQ(view(), "attic_0");
+
+    for (int played = 0; played < 4; ++played)
+        playStep();
+    EXPECT_FALSE(item("trunk")->locked());
+    EXPECT_EQ(level()->collectedStarsCount(), 0);
+    EXPECT_FALSE(level()->completed());
+    EXPECT_EQ(stored(levelKey())["currentScenarioId"], nullptr);
+
+    const double playTime = stored(levelKey())["totalPlayTime"].toNumber();
+    wait(10);
+    stop();
+    EXPECT_EQ(inventory(), (Texts{"crowbar", "tube"}));
+    EXPECT_TRUE(item("trunk")->locked());
+    order("level_progress_save");
+    EXPECT_EQ(level()->totalPlayTime(), playTime);
+    EXPECT_EQ(stored(levelKey())["itemList"], parseJson(before)["itemList"]);
+}
+
+TEST_F(Walkthroughs, AGuidedOneMovesOnForItsOwnStepsOnly) {
+    touch("tube");
+    touch("book");
+    loadAndStart();
+    touch("rug");
+    nextView();
+    nextView();
+    send(InventoryViewMessage::ZOOM_CLICKED, Record{{"id", "tube"}});
+    EXPECT_EQ(step(), 0);
+
+    touch("crowbar");
+    EXPECT_EQ(step(), 1);
+    touchInInventory("crowbar");
+    EXPECT_EQ(selection(), "");
+    send(InventoryViewMessage::ZOOM_CLICKED, Record{{"id", "crowbar"}});
+    EXPECT_EQ(step(), 2);
+    playStep();
+    EXPECT_EQ(step(), 3);
+    playStep();
+    EXPECT_EQ(step(), 4);
+    nextView();
+    stop();
+
+    relaunch();
+    EXPECT_THAT(inventory(), ElementsAre("crowbar", "tube"));
+    EXPECT_FALSE(player()->currentScenarioVo());
+}
+
+TEST_F(Walkthroughs, OneThatCountsAsProgressStartsAgainAfterACrash) {
+    play("tour");
+    relaunch();
+    EXPECT_EQ(player()->playbackScenarioId(), "tour");
+}
+
+TEST_F(Walkthroughs, AGuidedStepOfAnAutomaticOneIsFinishedByThePlayer) {
+    int completions = 0;
+    player()->addMessageListener(ScenarioPlayerModelMessage::PLAYBACK_COMPLETE,
+                                 MessageListener::unowned([&] { ++completions; }));
+    play("glance");
+    playStep();
+    touch("ladder");
+    EXPECT_EQ(completions, 1);
+    stop();
+
+    order("scenario_playback_start id:pry");
+    touch("tube");
+    EXPECT_THAT(inventory(), IsEmpty()) << "taps are refused while the next one loads";
+}
+
+TEST_F(Walkthroughs, OneWithoutASnapshotReturnsToItsOwnStart) {
+    play("pry");
+    stop();
+    touch("tube");
+    play("glance");
+    playStep();
+    stop();
+    EXPECT_EQ(view(), "attic_0");
+    EXPECT_THAT(inventory(), ElementsAre("tube"));
+}
+
+TEST_F(Walkthroughs, OneThatCannotBePlayedIsReportedAndPlayGoesOn) {
+    const std::string before = state();
+    for (const std::string id : {"no_file", "no_steps", "unknown_alias", "unknown_place"}) {
+        order("scenario_playback_start id:" + id);
+        wait(0.1);
+        EXPECT_THAT(takeUncaughtErrors(), ElementsAre("Scenario loading error: " + id));
+        EXPECT_EQ(state(), before) << id;
+    }
+    touch("crowbar");
+    EXPECT_EQ(find<IHintListModel>()->suitableHint()->id(), 3);
+}
+
+} // namespace
+
+} // namespace escape
