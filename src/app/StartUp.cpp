@@ -2,6 +2,7 @@
 
 #include "app/WendrickGame.h"
 #include "escape/engine/StartFailure.h"
+#include "framework/factory/AppFactory.h"
 #include "platform/Runtime.h"
 
 namespace app {
@@ -9,7 +10,9 @@ namespace app {
 void StartUp::appLoaded() {
     runStartStep([this] {
         registerAllClasses();
-        stage()->addChild(make<PreInit>(refTo(&runtime().loaderInfo()), console));
+        const Class starter = ClassRegistry::instance().lookUp("PreInit").type;
+        const List arguments{refTo(&runtime().loaderInfo()), console};
+        stage()->addChild(fromValue<DisplayObject>(make<AppFactory>()->getInstance(starter, arguments)));
         removeFromParent(true);
     });
 }
