@@ -48,13 +48,12 @@ void LevelSelectorUI::initUIComponents() {
     bindTextButton("replayBtn", LevelSelectorUIMessage::REPLAY_CLICKED, "level_selector_replayBtn");
     bindTextButton("backBtn", LevelSelectorUIMessage::BACK_CLICKED, "level_selector_backBtn")
         ->bindBackKey(BackKeyPriority::screen);
-    container()->layer("screenFrame")->setTouchable(false);
-    playAnimations();
+    createTiles();
 
-    // Tiles take their bundle from the factory, which serves the lobby's only until a level has been loaded.
-    createRows();
-    if (crossPromoModel->enabled())
-        createBanner();
+    const auto frame = container()->layer("screenFrame");
+    frame->setTouchable(false);
+    container()->displayObjectContainer()->addChild(frame);
+    playAnimations();
 }
 
 void LevelSelectorUI::localize() {
@@ -80,13 +79,14 @@ void LevelSelectorUI::bindShare() {
     }
 }
 
-void LevelSelectorUI::createRows() {
+/// Not left until the list is first shown: by then the UI factory may hold a level's bundle and texts.
+void LevelSelectorUI::createTiles() {
     for (const auto& level : catalogue->itemsImmutable()) {
         if (level->enabled())
             addRow(level);
     }
-    pane_->update();
-    container()->displayObjectContainer()->addChild(container()->layer("screenFrame"));
+    if (crossPromoModel->enabled())
+        addBanner();
 }
 
 void LevelSelectorUI::addRow(const Ref<ILevelDataModelImmutable>& level) {
@@ -102,7 +102,7 @@ void LevelSelectorUI::addRow(const Ref<ILevelDataModelImmutable>& level) {
     relay(LevelListItemUIMessage::CHAPTER_STAR_LBL_CLICKED, LevelSelectorUIMessage::CHAPTER_STAR_LBL_CLICKED);
 }
 
-void LevelSelectorUI::createBanner() {
+void LevelSelectorUI::addBanner() {
     const auto onClick = [this](const IMessage& click) {
         sendTileClick(LevelSelectorUIMessage::CROSS_PROMO_CLICKED, click.data());
     };
@@ -110,8 +110,7 @@ void LevelSelectorUI::createBanner() {
     banner_ = hold(uiFactory->getInstance<ICrossPromoBannerUI>());
     banner_->addMessageListener(CrossPromoBannerUIMessage::CLICK, {this, onClick});
     banner_->addMessageListener(CrossPromoBannerUIMessage::BANNER_LOADED, {pane_.get(), &ITilePaneUI::update});
-    banner_->update();
-    pane_->addItem(banner_->assets()).update();
+    pane_->addItem(banner_->assets());
 }
 
 /// A tile moves with the finger, so to the tile the end of a scroll looks like a click.

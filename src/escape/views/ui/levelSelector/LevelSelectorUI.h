@@ -21,7 +21,7 @@ public:
     /// Of the hint beside the share button.
     virtual void playAnimations() = 0;
     virtual void stopAnimations() = 0;
-    /// Draws another game for the banner. Called after update(), it leaves the banner below every row.
+    /// Draws another game for the banner, or hides it while offline.
     virtual void updateCrossPromo() = 0;
 };
 
@@ -39,9 +39,9 @@ private:
     void localize() override;
     void bindPane();
     void bindShare();
-    void createRows();
+    void createTiles();
     void addRow(const Ref<ILevelDataModelImmutable>& level);
-    void createBanner();
+    void addBanner();
     void sendTileClick(LevelSelectorUIMessage clicked, const Value& data);
 
     Autowired<int> itemHeight{this, "levelSelectorItemHeight", Optional};
