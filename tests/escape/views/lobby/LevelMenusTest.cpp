@@ -1,0 +1,73 @@
+#include "escape/models/level/ILevelModel.h"
+#include "escape/views/lobby/LobbyTest.h"
+
+namespace {
+
+using namespace escape;
+
+/// The pause menu and the level-complete screen.
+class LevelMenus : public support::LobbyTest {
+protected:
+    void enterLevel() {
+        startGame();
+        openSelector();
+        run("tap layer startBtn \n wait level");
+    }
+
+    void completeAfter(double seconds) {
+        run("do level_progress_save"); // books the time that the level's fade took
+        const auto level = find<ILevelModel>();
+        level->increaseTotalPlayTime(seconds * 1000 - level->totalPlayTime());
+        run("do level_current_complete \n wait lobby \n wait 1");
+    }
+
+    int litStars() const {
+        const auto lit = [&](int star) { return shows(formatText("star{}", star)); };
+        return lit(1) + lit(2) + lit(3) + lit(4) + lit(5);
+    }
+};
+
+TEST_F(LevelMenus, PausingTwiceAndLeavingEndsAtTheSelector) {
+    enterLevel();
+    run("do pause_toggle \n tap layer continueBtn \n wait 1");
+    EXPECT_FALSE(shows("continueBtn"));
+
+    run("do pause_toggle \n tap layer localeBtn \n expect text Продолжить \n tap layer exitBtn");
+    run("expect text Вернуться в меню? \n tap layer okBtn \n wait lobby \n expect text Гостевая комната");
+    EXPECT_FALSE(shows("continueBtn"));
+    EXPECT_EQ(playedLevel(), std::nullopt);
+}
+
+TEST_F(LevelMenus, ReplayAsksAndThenForgetsTheLevelsProgress) {
+    useAssets("escape/audio/belfry");
+    const auto carriesRope = [&] { return find<ILevelModel>()->getItemById("rope")->collected(); };
+    enterLevel();
+    run("do item_collect id:rope \n do level_exit \n wait lobby");
+    run("tap layer replayBtn \n tap layer closeBtn \n tap layer startBtn \n wait level");
+    EXPECT_TRUE(carriesRope());
+    run("do level_exit \n wait lobby \n tap layer replayBtn \n tap layer okBtn \n wait level");
+    EXPECT_FALSE(carriesRope());
+}
+
+TEST_F(LevelMenus, AWinShowsItsOwnResultAndTheSelectorKeepsTheBest) {
+    useAssets("escape/audio/belfry");
+    enterLevel();
+    completeAfter(800.2);
+    run("expect text 00:13:20 \n expect text Top 525");
+    EXPECT_EQ(litStars(), 4);
+    EXPECT_FALSE(shows("shareFbBtn") || shows("shareVkBtn"));
+    EXPECT_THAT(pixelAt(700, 570), support::isColor(0xE0A040, 8));
+
+    run("tap layer continueBtn \n wait 1 \n expect text rate the game \n tap layer closeBtn \n expect text 4/30");
+    EXPECT_EQ(layers("completeIcon").size(), 1u);
+    EXPECT_EQ(layers("lockedIcon").size(), 5u);
+
+    removeAppFile("levels/level_0/images/levelComplete.jpg");
+    run("tap layer startBtn \n wait level");
+    completeAfter(3725.2);
+    run("expect text 01:02:05 \n expect text Top 1000");
+    EXPECT_EQ(litStars(), 1);
+    run("tap layer continueBtn \n wait 1 \n expect text 4/30");
+}
+
+} // namespace
