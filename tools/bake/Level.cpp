@@ -45,7 +45,8 @@ Json transformOf(const SceneObject& object) {
     const Rect size = object.movie ? object.movie->area() : boundsOf(zones[0]);
     transform["width"] = size.width;
     transform["height"] = size.height;
-    for (size_t state = 0; object.movie && state < zones.size(); ++state)
+    const bool isPlainRectangle = !object.movie && numbers(object.element.get("zone")).size() <= 4;
+    for (size_t state = 0; !isPlainRectangle && state < zones.size(); ++state)
         for (const Point point : zones[state])
             transform["vertexList"].push_back({{"x", point.x - origin.x}, {"y", point.y - origin.y}, {"state", state}});
     return transform;

@@ -61,9 +61,8 @@ void ItemUI::update() {
         return setVisible(false);
     AbstractLevelObjectUI::update();
     setEnabled(item->enabled() && item->touchable() && !placement->isDuplicate());
-    // States that differ only by a movement need no frames of their own.
     if (reel())
-        reel()->zelvarStopFrameNumber(std::clamp(item->currentState(), 0, reel()->numFrames() - 1));
+        reel()->zelvarStopFrameNumber(shownState());
     updateZone();
     if (placement->moveToTopOnChange())
         moveToTop();
@@ -99,8 +98,13 @@ bool ItemUI::belongsToCurrentLocale() const {
     return locale.empty() || locale == localeModel->currentLocaleCode();
 }
 
+/// States that differ only by a movement, or not at all to the eye, need no frames of their own.
+int ItemUI::shownState() const {
+    return reel() ? std::clamp(item->currentState(), 0, reel()->numFrames() - 1) : 0;
+}
+
 void ItemUI::updateZone() {
-    const auto& vertices = placement->transformImmutable()->getVerticesOfStateImmutable(item->currentState());
+    const auto& vertices = placement->transformImmutable()->getVerticesOfStateImmutable(shownState());
     if (!vertices.empty()) {
         zone->clear();
         zone->drawPolygon(polygonOf(vertices), zoneColor);

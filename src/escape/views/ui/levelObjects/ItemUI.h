@@ -39,6 +39,7 @@ protected:
 private:
     void showMiniGameResult();
     bool belongsToCurrentLocale() const;
+    int shownState() const;
     void updateZone();
     std::optional<Rectangle> rectangularZone() const;
     bool hearsOverlapTouch(const TouchEvent& event) const;
