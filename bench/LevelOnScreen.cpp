@@ -1,0 +1,85 @@
+/// What the first level costs in the real game at 1920x1080: to open, and to draw its fullest view.
+#include "drive/game/GameLines.h"
+#include "platform/window/Screen.h"
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+/// A new player's game, under the driver.
+class Game {
+public:
+    Game() { run("wait lobby"); }
+
+    ~Game() { Log::redirect(printing); }
+
+    void run(std::string_view script) { driver->runScript(script); }
+
+    void waitUntilLevelIsReady() {
+        if (!driver->robot().waitUntil([this] { return console->mainState() == escape::MainState::GAME; }))
+            throw Error("The level did not load");
+    }
+
+    void draw() {
+        game.screen().draw();
+        glFinish();
+    }
+
+private:
+    static Options newPlayer() {
+        const fs::path dataDir = fs::temp_directory_path() / "larkmont-bench-level";
+        fs::remove_all(dataDir);
+        return {.dataDir = dataDir, .window = {1920, 1080}, .offScreen = true, .seed = 1};
+    }
+
+    const Log::Sink printing = Log::redirect([](LogChannel, const std::string&) {});
+    Runtime game{newPlayer()};
+    const Ref<drive::Driver> driver = make<drive::Driver>();
+    const Ref<drive::GameConsole> console = drive::launchGame(*driver);
+};
+
+void levelFrame(benchmark::State& timing) {
+    Game game;
+    game.run(R"(
+        start level_0
+        wait 2
+        do item_collect id:drawer_key
+        do item_collect id:poker
+        do item_collect id:candle
+        do location_goto_specific locationId:room
+        do view_goto_prev
+        wait 4
+        expect item to_mantel
+    )");
+    game.draw();
+    for (auto _ : timing)
+        game.draw();
+    timing.counters["drawCalls"] = runtime().screen().drawCalls();
+}
+
+/// What the player waits for beyond the fades: the level's loading and building, and its first frame. The music and
+/// the first background load during the last fade.
+void levelLoad(benchmark::State& timing) {
+    Game game;
+    game.draw();
+    for (auto _ : timing) {
+        game.run("do level_selected_change id:level_0\ndo level_start");
+        game.waitUntilLevelIsReady();
+        timing.PauseTiming();
+        game.run("wait level");
+        timing.ResumeTiming();
+        game.draw();
+        timing.PauseTiming();
+        game.run("do level_exit\nwait lobby");
+        timing.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(levelFrame)->Name("Frame/level")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(levelLoad)->Name("Level/open")->Unit(benchmark::kMillisecond)->UseRealTime();
