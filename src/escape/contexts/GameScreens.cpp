@@ -11,6 +11,7 @@
 #include "escape/views/mediators/game/HintViews.h"
 #include "escape/views/mediators/game/InventoryView.h"
 #include "escape/views/mediators/game/ItemInfoView.h"
+#include "escape/views/mediators/game/MiniGameView.h"
 #include "escape/views/mediators/game/LevelStarsView.h"
 #include "escape/views/mediators/game/ScenarioView.h"
 #include "escape/views/mediators/game/ViewView.h"
@@ -22,6 +23,7 @@ void GameContext::createScreens() {
     share<IButtonUI>(controls->miniGameExitButton(), {viewFactory}, "miniGameExitButton");
 
     addScreen<IViewView>();
+    addScreen<IMiniGameView>();
     addScreen<IInventoryView>();
     addView(controls);
     addScreen<IGameUserInterfaceView>();

@@ -1,4 +1,4 @@
-/// Registers the scene, the inventory, the item close-up and the navigation controls.
+/// Registers the scene, the mini-game host, the inventory, the item close-up and the navigation controls.
 #pragma once
 
 #include "escape/Prelude.h"

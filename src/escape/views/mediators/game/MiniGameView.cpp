@@ -1,0 +1,149 @@
+#include "escape/views/mediators/game/MiniGameView.h"
+
+#include "escape/views/mediators/GameViewMessages.h"
+#include "escape/views/ui/background/ScreenFrameUI.h"
+#include "framework/factory/AppFactory.h"
+#include "platform/io/AssetLoader.h"
+
+namespace escape {
+namespace {
+
+using Heard = MiniGameUIMessage;
+using Sent = MiniGameViewMessage;
+
+constexpr std::pair<Heard, Sent> relayedMessages[] = {
+    {Heard::COMPLETE, Sent::COMPLETE},
+    {Heard::EXIT, Sent::EXIT},
+    {Heard::COMPLETE_PENDING, Sent::COMPLETE_PENDING},
+    {Heard::SHOW_TOOLTIP, Sent::SHOW_TOOLTIP},
+    {Heard::CHANGE_ITEM_STATE, Sent::CHANGE_ITEM_STATE},
+    {Heard::ENABLE_ITEM, Sent::ENABLE_ITEM},
+    {Heard::DISABLE_ITEM, Sent::DISABLE_ITEM},
+    {Heard::UNLOCK_ITEM, Sent::UNLOCK_ITEM},
+    {Heard::LOCK_ITEM, Sent::LOCK_ITEM},
+    {Heard::CONSUME_ITEM, Sent::CONSUME_ITEM},
+    {Heard::COLLECT_ITEM, Sent::COLLECT_ITEM},
+    {Heard::ENABLE_ANIM_ITEM, Sent::ENABLE_ANIM_ITEM},
+    {Heard::PLAY_ANIM_ITEM, Sent::PLAY_ANIM_ITEM},
+};
+
+} // namespace
+
+void MiniGameView::initView() {
+    AbstractGameStateView::initView();
+    addMessageListener(MiniGameResourcesModelMessage::RESOURCES_LOADED, {this, &MiniGameView::open});
+    addMessageListener(ScenarioPlayerModelMessage::PLAYBACK_STARTED, {this, &MiniGameView::onPlaybackStarted});
+    addMessageListener(ScenarioPlayerModelMessage::GOTO_NEXT_ACTION, {this, &MiniGameView::onNextStep});
+    addMessageListener(ScenarioPlayerModelMessage::PLAYBACK_STOPPED, {this, &MiniGameView::releaseAfterPlayback});
+    addMessageListener(AppModelMessage::APP_LOCKED_CHANGED, {this, &MiniGameView::releaseAfterPlayback});
+}
+
+void MiniGameView::checkState() {
+    const AbstractState state = stateModel->currentState();
+    const bool isUnderSystemPlayer = state == GameState::HINT_VIDEO && PlatformUtils::isAndroid();
+    if (state != GameState::LOAD_MINIGAME_FADE_COMPLETE && !isUnderSystemPlayer)
+        hide();
+}
+
+void MiniGameView::hide() {
+    AbstractGameStateView::hide();
+    disposeMiniGameUI();
+}
+
+void MiniGameView::open() {
+    const auto miniGame = levelModel->currentMiniGameImmutable();
+    removeScreen();
+    miniGameUI = buildScreen(miniGame);
+    connectScreen();
+    addUIClip(miniGameUI);
+    addUI<IScreenFrameUI>();
+
+    cast<MiniGameContainerUI>(container())->setFullScreen(miniGame->isFullScreen()).setNoScale(miniGame->noScale());
+    miniGameUI->localize();
+    show();
+}
+
+Class MiniGameView::screenClassOf(const IMiniGameModelImmutable& miniGame) const {
+    const std::string& package = engineConfig->miniGamesPackage();
+    if (package.empty())
+        throw Error("MiniGames package is not defined in EngineConfig!");
+    return ClassRegistry::instance().lookUp(package + "." + miniGame.type()).type;
+}
+
+/// A factory of its own keeps one mini-game's answer and picture from being served to the next.
+Ref<IMiniGameUI> MiniGameView::buildScreen(const Ref<IMiniGameModelImmutable>& miniGame) const {
+    const Ref<IAppFactory> factory = make<AppFactory>();
+    factory->mapToType(classOf<IMiniGameUI>, screenClassOf(*miniGame));
+    if (const auto background = miniGameResourcesModel->assetManager()->texture(miniGame->id()))
+        factory->mapToValue<Texture>(background, "bgTexture");
+    if (const auto& answer = miniGame->correctValue())
+        factory->mapToValue<std::string>(*answer, "correctValue");
+    if (miniGame->customData().present())
+        factory->mapToValue(classOf<Record>, miniGame->customData(), "customData");
+    return factory->mapToValue<IMiniGameModelImmutable>(miniGame)
+        .mapToValue<IButtonUI>(exitBtnUI, "miniGameExitButton")
+        .mapToValue<int>(clientWidth, "clientWidth")
+        .mapToValue<int>(clientHeight, "clientHeight")
+        .mapToValue<ILevelModelImmutable>(levelModel)
+        .mapToValue<IReelBundle>(miniGameResourcesModel->assetsBundle(), "miniGameBundle")
+        .mapToValue<ISettingsModelImmutable>(settingsModel)
+        .mapToValue<ILocaleModelImmutable>(localeModel)
+        .mapToValue<std::string>(baseAssetsPath, "baseAssetsPath")
+        .getInstance<IMiniGameUI>();
+}
+
+/// The screen owns the listeners that serve it, so they end with it.
+void MiniGameView::connectScreen() {
+    for (const auto& [heard, sent] : relayedMessages)
+        relay(miniGameUI, heard, sent);
+    miniGameUI->addMessageListener(MiniGameUIMessage::UPDATE_PROGRESS, {this, &MiniGameView::storeProgress});
+
+    IMiniGameUI* screen = miniGameUI.get();
+    const auto invoke = [screen](const IMessage& message) { screen->invoke(message.data()["params"].text()); };
+    addMessageListener(MiniGameModelMessage::INVOKED, {screen, invoke});
+    addMessageListener(MiniGameModelMessage::UPDATE_PROGRESS, {screen, &IMiniGameUI::updateProgress});
+    addMessageListener(LocaleModelMessage::LOCALE_CHANGED, {screen, &IMiniGameUI::localize});
+}
+
+void MiniGameView::storeProgress() {
+    bubbleMessage(MiniGameViewMessage::UPDATE_PROGRESS, Record{{"progressSnapshot", miniGameUI->progressSnapshot()}});
+}
+
+void MiniGameView::disposeMiniGameUI() {
+    if (!miniGameUI)
+        return;
+    storeProgress();
+    removeScreen();
+    bubbleMessage(MiniGameViewMessage::DISPOSED);
+}
+
+void MiniGameView::removeScreen() {
+    removeAll(true);
+    miniGameUI = nullptr;
+}
+
+void MiniGameView::onPlaybackStarted() {
+    highlight();
+    if (scenarioPlayerModel->playsByItself())
+        setTouchable(false);
+}
+
+void MiniGameView::onNextStep() {
+    setTouchable(scenarioPlayerModel->waitsForPlayer());
+    highlight();
+}
+
+/// A walkthrough that stops during a lock hands the screen back when the lock ends.
+void MiniGameView::releaseAfterPlayback() {
+    if (!appModel->locked() && !scenarioPlayerModel->playing())
+        setTouchable(true);
+}
+
+void MiniGameView::highlight() {
+    if (scenarioPlayerModel->currentActionCommandAlias() != "item_consume_from_minigame")
+        return;
+    const Point middle{(*clientWidth - *paddingRight) / 2.0 / scaleFactor, *clientHeight / 2.0 / scaleFactor};
+    bubbleMessage(MiniGameViewMessage::SHOW_HIGHLIGHT, box(middle));
+}
+
+} // namespace escape
