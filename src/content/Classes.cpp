@@ -2,6 +2,7 @@
 
 #include "content/gameList/GameListUI.h"
 #include "content/levelObjects/TimerItemUI.h"
+#include "content/minigames/MiniGameClasses.h"
 #include "content/preloader/WendrickPreloaderUI.h"
 
 namespace content {
@@ -11,6 +12,7 @@ void registerContentClasses(ClassRegistry& registry) {
 
     ui("gameList").add<GameListUI>();
     ui("levelObjects.item").add<TimerItemUI>();
+    registerMiniGameClasses(ui("minigames"));
     ui("preloader").add<WendrickPreloaderUI>();
 
     registry.package("com.quorvane.larkmont.models.levelObjects.item")

@@ -1,0 +1,74 @@
+#include "content/minigames/ColorLockUI.h"
+
+namespace content {
+namespace {
+
+/// The frame of a square that nothing bars; slider n colours it with frame n + 1.
+constexpr int freeFrame = 0;
+
+} // namespace
+
+const std::vector<int>& ColorLockUI::squaresBarredBy(int slider, int stop) {
+    using Stops = std::array<std::vector<int>, squaresPerTrack + 1>;
+    static const std::array<Stops, sliderCount> BLOCKS_STATUS{
+        Stops{{{4, 8}, {10, 12, 16}, {8, 11, 13}, {6, 18}, {6, 11, 14}}},
+        Stops{{{9, 13}, {13, 17}, {8, 17}, {11, 19}, {11, 18}}},
+        Stops{{{12, 16, 17}, {14, 17}, {0, 3}, {7, 17}, {3, 14}}},
+        Stops{{{1, 4, 5}, {5, 10, 18}, {0, 19}, {1, 7, 19}, {10, 11}}},
+        Stops{{{1, 5}, {0, 14}, {8, 11, 14}, {2, 14}, {2, 3}}},
+    };
+    return BLOCKS_STATUS.at(slider).at(stop);
+}
+
+void ColorLockUI::init() {
+    AbstractMiniGameUI::init();
+    sliders = numberedReels(*container, "slider_", 0, sliderCount);
+    for (int slider = 0; slider < sliderCount; ++slider)
+        bindTrack(slider);
+    openLock = hiddenLayer("open_lock");
+    drawBoard();
+}
+
+void ColorLockUI::bindTrack(int slider) {
+    const std::string prefix = formatText("block_square_{}", slider);
+    for (int number = 0; const auto& reel : numberedReels(*container, prefix, 0, squaresPerTrack)) {
+        const auto tapped = [this, index = squares.size()] { cross(squares[index]); };
+        squares.push_back({slider, number++, reel, bindButton(reel->canvas(), Press::Shrinks, {this, tapped})});
+    }
+}
+
+void ColorLockUI::drawBoard() {
+    std::vector<int> frames(squares.size(), freeFrame);
+    for (int slider = 0; slider < sliderCount; ++slider) {
+        for (const int barred : squaresBarredBy(slider, sliders[slider]->currentFrame()))
+            frames[barred] = slider + 1;
+    }
+    for (size_t index = 0; const Square& square : squares) {
+        showFrame(*square.reel, frames[index++]);
+        const bool isFree = square.reel->currentFrame() == freeFrame;
+        square.button->setEnabled(isFree);
+        square.button->setVisible(!isFree || stepAcross(square) != 0);
+    }
+}
+
+int ColorLockUI::stepAcross(const Square& square) const {
+    const int stop = sliders[square.slider]->currentFrame();
+    return square.number == stop ? 1 : square.number == stop - 1 ? -1 : 0;
+}
+
+void ColorLockUI::cross(const Square& square) {
+    playSound("open_toilet_tank");
+    ILumoReel& slider = *sliders[square.slider];
+    // Another finger may have barred the square since this one came down on it.
+    if (square.button->enabled())
+        showFrame(slider, slider.currentFrame() + stepAcross(square));
+    drawBoard();
+
+    if (sliders.back()->currentFrame() < sliders.back()->numFrames() - 1)
+        return;
+    playSound("jewelry_box_lock_open");
+    openLock->setVisible(true);
+    complete();
+}
+
+} // namespace content

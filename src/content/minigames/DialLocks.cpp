@@ -1,0 +1,81 @@
+#include "content/minigames/DialLocks.h"
+
+#include "content/minigames/Frames.h"
+
+namespace content {
+namespace {
+
+constexpr int firstCircleNumber = 2;
+
+} // namespace
+
+void RotationLockMiniGameUI::init() {
+    AbstractMiniGameUI::init();
+    code = wholeNumbersOf(*correctValue);
+    const Value steps = roundToAngleList();
+    // The first dial ends on top.
+    for (size_t place = getCirclesCount(); place-- > 0;)
+        initCircle(place, steps.at(place).toInt());
+}
+
+Value RotationLockMiniGameUI::roundToAngleList() const {
+    const Value& custom = (*customData)["roundToAngleList"];
+    return custom.present() ? custom : Value(initRoundToAngleList());
+}
+
+void RotationLockMiniGameUI::initCircle(size_t place, int step) {
+    const int number = firstCircleNumber + static_cast<int>(place);
+    const std::string id = formatText("circle_{}", number);
+    const auto art = container->layer(formatText("circle_{}", getCircleIndex(number)));
+    const auto dial =
+        make<RotationCircle>(id, art, code[place], step, storedProgress[id].toInt(), allowedAngleFunction());
+    dial->addEventListener(RotationCircle::ROTATE_COMPLETE, {this, &RotationLockMiniGameUI::rotateComplete});
+    container->displayObjectContainer()->addChild(dial);
+    allCircles.push_back(dial);
+}
+
+Record RotationLockMiniGameUI::progressSnapshot() const {
+    Record angles;
+    for (const auto& dial : allCircles)
+        angles.set(dial->id(), dial->angle());
+    return angles;
+}
+
+void RotationLockMiniGameUI::rotateComplete() {
+    playSound(rotationSoundId());
+    if (!allCirclesCorrect() || !canComplete)
+        return;
+    playSound(completeSoundId());
+    complete();
+}
+
+bool RotationLockMiniGameUI::allCirclesCorrect() {
+    return std::ranges::all_of(allCircles, [](const auto& dial) { return dial->isCorrectAngle(); });
+}
+
+void PurpleRoomLockUI::init() {
+    RotationLockMiniGameUI::init();
+    for (size_t light = 0; light < code.size(); ++light)
+        allAnswerLights.push_back(container->layer(formatText("answer_light_{}", light)));
+    updateProgress();
+}
+
+void PurpleRoomLockUI::updateProgress() {
+    RotationLockMiniGameUI::updateProgress();
+    setRotations(0);
+}
+
+/// After a whole sequence that could not complete, the next turn starts a new one.
+bool PurpleRoomLockUI::allCirclesCorrect() {
+    setRotations(allCircles.front()->isCorrectAngle() ? rotations % code.size() + 1 : 0);
+    return rotations == code.size();
+}
+
+void PurpleRoomLockUI::setRotations(size_t reached) {
+    rotations = reached;
+    allCircles.front()->setCorrectAngle(code[reached % code.size()]);
+    for (size_t place = 0; const auto& light : allAnswerLights)
+        light->setVisible(place++ < reached);
+}
+
+} // namespace content

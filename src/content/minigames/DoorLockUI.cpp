@@ -1,0 +1,53 @@
+#include "content/minigames/DoorLockUI.h"
+
+namespace content {
+namespace {
+
+/// The keys are covered unless this item is in its working state.
+constexpr const char* ITEM_ID = "electric_tube_working";
+constexpr int workingState = 1;
+
+constexpr int keyCount = 10;
+
+} // namespace
+
+void DoorLockUI::init() {
+    AbstractMiniGameUI::init();
+    for (const char* name : {"starBtn", "grilleBtn"})
+        bindButton(container->layer(name), Press::Shrinks, {this, &DoorLockUI::click});
+    const Reels keypad = numberedReels(*container, "digit_", 1, keyCount);
+    for (int digit = 0; digit < keyCount; ++digit) {
+        keypad[digit]->zelvarStopFrameNumber(digit);
+        bindButton(keypad[digit]->canvas(), Press::Shrinks, {this, [this, digit] { press(digit); }});
+    }
+    lockOpen = hiddenLayer("lockOpen");
+    lockBlock = container->layer("lockBlock");
+    code = wholeNumbersOf(*correctValue);
+    updateProgress();
+}
+
+void DoorLockUI::updateProgress() {
+    AbstractMiniGameUI::updateProgress();
+    lockBlock->setVisible(item(ITEM_ID)->currentState() != workingState);
+    enteredDigits.clear();
+}
+
+/// A digit that spoils an attempt may still begin the next.
+void DoorLockUI::press(int digit) {
+    click();
+    if (!continuesEntry(digit))
+        enteredDigits.clear();
+    if (continuesEntry(digit))
+        enteredDigits.push_back(digit);
+    if (enteredDigits.size() < code.size())
+        return;
+    playSound("safe_open");
+    lockOpen->setVisible(true);
+    complete();
+}
+
+bool DoorLockUI::continuesEntry(int digit) const {
+    return std::ranges::count(code, digit) > 0 && std::ranges::count(enteredDigits, digit) == 0;
+}
+
+} // namespace content

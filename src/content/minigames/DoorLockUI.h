@@ -1,0 +1,27 @@
+/// A keypad that opens to a set of distinct digits, pressed in any order.
+#pragma once
+
+#include "content/minigames/Frames.h"
+#include "escape/views/ui/minigame/AbstractMiniGameUI.h"
+
+namespace content {
+
+class DoorLockUI final : public AbstractMiniGameUI {
+public:
+    void init() override;
+    void updateProgress() override;
+
+private:
+    void click() { playSound("safe_btn_click"); }
+    void press(int digit);
+    bool continuesEntry(int digit) const;
+
+    Autowired<std::string> correctValue{this, "correctValue"};
+
+    std::vector<int> code;
+    std::vector<int> enteredDigits;
+    Ref<DisplayObject> lockOpen;
+    Ref<DisplayObject> lockBlock;
+};
+
+} // namespace content

@@ -1,0 +1,65 @@
+#include "content/minigames/TumblerLocks.h"
+
+namespace content {
+
+void TumblerLockUI::init() {
+    AbstractMiniGameUI::init();
+    tumblers = numberedReels(row.parent ? *container->reel(row.parent) : *container, row.prefix, row.first, row.count);
+    for (size_t place = 0; const auto& tumbler : tumblers) {
+        showFrame(*tumbler, storedProgress["currentValue"].at(place++).toInt());
+        bindButton(tumbler->canvas(), Press::Still, {this, [this, tumbler] { step(*tumbler); }});
+    }
+    if (missing)
+        updateProgress();
+}
+
+void TumblerLockUI::updateProgress() {
+    AbstractMiniGameUI::updateProgress();
+    if (!missing)
+        return;
+    for (const char* layer : missing->layers)
+        container->layer(layer)->setVisible(firstUnlockItemIsUsed());
+}
+
+void TumblerLockUI::step(ILumoReel& tumbler) {
+    playSound(tapSound);
+    tumbler.nextFrame();
+    tumblerMoved();
+}
+
+void TumblerLockUI::checkForComplete() {
+    if (!showsCode(tumblers, split(*correctValue, ',')))
+        return;
+    playSound(openingSound);
+    showOpen();
+    complete();
+}
+
+void TumblerLockUI::unlockSuccess() {
+    if (missing)
+        playSound(missing->fittingSound);
+}
+
+void TumblerLockUI::unlockFail() {
+    if (missing)
+        dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, missing->tooltip);
+}
+
+void BoxtopLockUI::init() {
+    TumblerLockUI::init();
+    bindButton(container->layer("enter_btn"), Press::Shrinks, {this, &BoxtopLockUI::checkResult});
+    openLock = hiddenLayer("open_lock");
+}
+
+void BoxtopLockUI::checkResult() {
+    playSound("flashlight_on");
+    checkForComplete();
+}
+
+void StudioDoorLockUI::init() {
+    TumblerLockUI::init();
+    const auto read = [this] { dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, "encryption_message"); };
+    bindButton(container->layer("hint_area"), Press::Still, {this, read});
+}
+
+} // namespace content
