@@ -44,6 +44,7 @@ Ref<GameConsole> launchGame(Driver& driver) {
     const auto console = make<GameConsole>();
     addFlowLines(driver, console);
     addSceneLines(driver);
+    addLockLines(driver);
     runtime().launch(make<app::StartUp>(console));
     return console;
 }

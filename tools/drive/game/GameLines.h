@@ -12,4 +12,7 @@ Ref<GameConsole> launchGame(Driver& driver);
 /// Touches on a level's items and inventory.
 void addSceneLines(Driver& driver);
 
+/// Touches on the controls of a mini-game.
+void addLockLines(Driver& driver);
+
 } // namespace drive
