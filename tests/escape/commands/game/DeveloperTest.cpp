@@ -59,6 +59,43 @@ TEST_F(Developer, ReachesEveryAliasOfALevel) {
     EXPECT_EQ(find<ILevelProxyDataModel>()->totalPlayTime(), 600);
 }
 
+TEST_F(Developer, ReachesEveryOtherAlias) {
+    const Texts stages[]{
+        {"pause_toggle", "app_lock value:false", "level_exit"},
+        {"alert_ok", "alert_cancel", "alert_close", "gc", "app_init", "state_lobby_or_game"},
+        {"debug_window_set width:960 height:540", "debug_bottom_offset_set offset:0", "debug_show_stats show:false"},
+        {"debug_force_show_all_ui show:false", "coins_set_amount amount:5", "settings_save", "settings_load"},
+        {"locale_change", "locale_ingame_change", "music_change", "sfx_change"},
+        {"ads_banner_show", "ads_banner_toggle", "ads_banner_hide", "ads_rewarded_limit_info"},
+        {"ads_rewarded_limit_clear", "ads_rewarded_show", "ads_rewarded_debug_show"},
+        {"fb_group_open", "vk_group_open", "rate_us_show", "rate_us_open"},
+        {"game_progress_save", "game_progress_load", "game_progress_clear"},
+        {"level_progress_clear levelId:level_0", "hints_clear levelId:level_0", "level_unlock id:level_1"},
+        {"state_lobby_change stateName:LEVEL_SELECT_MENU", "level_selected_change id:level_0", "level_next_unlock"},
+        {"level_progress_clear_start", "level_start", "preloader_state_set"},
+    };
+
+    std::set<std::string> reached;
+    for (const Texts& lines : stages) {
+        for (const std::string& line : lines) {
+            EXPECT_EQ(errorOf([&] { run("do " + line); }), "no error");
+            reached.insert(split(line, ' ').front());
+        }
+        wait(1);
+    }
+    for (const std::string alias : {"clear_cache", "game_shutdown"}) {
+        startGame();
+        run("do " + alias);
+        EXPECT_THAT(errorOf([&] { run("do gc"); }), HasSubstr("The game has exited"));
+        reached.insert(alias);
+    }
+
+    const CommandDataListVo commands(ClassRegistry::instance());
+    for (const CommandDataVo& command : commands.list())
+        EXPECT_TRUE(command.contextType == "game" || command.alias.empty() || reached.contains(command.alias))
+            << command.alias;
+}
+
 TEST_F(Developer, MovesTheLevelAndItsHintsThroughFiles) {
     touch("crowbar");
     run("do level_snapshot_write\nwait 0.1");
