@@ -1,5 +1,7 @@
 #include "escape/commands/CommandAliases.h"
 
+#include "escape/commands/common/RunAliasedCommand.h"
+
 namespace escape {
 namespace {
 
@@ -35,6 +37,10 @@ AliasLine AliasLine::parse(std::string_view line, NullWord nullWord) {
         data.set(parts[0], valueOf(parts, nullWord));
     }
     return {words[0], data.empty() ? Value() : Value(std::move(data))};
+}
+
+void AliasLine::executeIn(ICommandMapper& context) const {
+    RunAliasedCommand::run(context, commandClass(), data);
 }
 
 } // namespace escape

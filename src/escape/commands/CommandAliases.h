@@ -27,7 +27,7 @@ struct AliasLine {
     static AliasLine parse(std::string_view line, NullWord nullWord = NullWord::Literal);
 
     Class commandClass() const { return CommandAliases::instance().lookUp(alias); }
-    void executeIn(ICommandMapper& context) const { context.executeCommand(commandClass(), data); }
+    void executeIn(ICommandMapper& context) const;
 
     std::string alias;
     Value data; ///< a record of texts, or none for a line of one word

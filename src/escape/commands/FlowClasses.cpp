@@ -4,6 +4,7 @@
 #include "escape/commands/common/ExitCommands.h"
 #include "escape/commands/common/LoadResourcesCommands.h"
 #include "escape/commands/common/PauseCommands.h"
+#include "escape/commands/common/RunAliasedCommand.h"
 #include "escape/commands/lobby/LobbyStateCommands.h"
 #include "escape/commands/main/ActivationCommands.h"
 #include "escape/commands/main/MainStateCommands.h"
@@ -14,6 +15,7 @@ namespace escape {
 
 void registerFlowCommandClasses(ClassRegistry& registry) {
     registry.package("com.quorvane.escape.commands.common")
+        .add<RunAliasedCommand>()
         .add<LoadMainResourcesCommand, LoadLobbyResourcesCommand, LoadGameResourcesCommand>()
         .add<LoadMiniGameResourcesCommand, ShowAlertCommand>()
         .add<AlertOkCommand>("alert_ok", "Calls command, that is mapped to alert ok. Params: none")

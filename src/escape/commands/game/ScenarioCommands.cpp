@@ -1,6 +1,7 @@
 #include "escape/commands/game/ScenarioCommands.h"
 
 #include "escape/commands/CommandAliases.h"
+#include "escape/commands/common/RunAliasedCommand.h"
 #include "escape/commands/game/HintCommands.h"
 #include "escape/commands/game/InactivityCommands.h"
 #include "escape/commands/game/InventoryCommands.h"
@@ -83,8 +84,8 @@ void StartScenarioPlaybackCommand::execute() {
 void ExecuteScenarioActionCommand::execute() {
     if (!scenarioModel->playing())
         return;
-    commandMapper->executeCommand(scenarioModel->currentActionCommandClass(),
-                                  scenarioModel->currentActionCommandData());
+    RunAliasedCommand::run(*commandMapper, scenarioModel->currentActionCommandClass(),
+                           scenarioModel->currentActionCommandData());
     run<GotoNextScenarioActionCommand>();
 }
 
