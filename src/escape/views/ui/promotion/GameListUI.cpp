@@ -14,6 +14,7 @@ void GameListItemUI::dispose() {
 }
 
 void GameListItemUI::initUIComponents() {
+    setVAlign(VAlign::NONE).setHAlign(HAlign::NONE); // the pane places its tiles
     container()->layer("newBadge")->setVisible(false);
     bindLabel("title", "other_game_name_" + game_->gameId());
     bindLabel("author")->setLabel(game_->author());
