@@ -1,0 +1,83 @@
+#include "escape/models/StoreKeys.h"
+#include "escape/models/level/ILevelModel.h"
+#include "escape/models/user/IUserModel.h"
+#include "game/GameTest.h"
+#include "platform/io/Files.h"
+#include "platform/io/LocalStore.h"
+
+namespace escape {
+namespace {
+
+using namespace support;
+
+constexpr const char* offer = "Your game in the cloud";
+
+class Cloud : public GameTest {
+protected:
+    Cloud() {
+        useAssets("escape/contexts/closet");
+        options.platform = PlatformKind::Android;
+        options.cloudDir = cloud.path;
+    }
+
+    void signInAgain() { run("tap layer logoutBtn\nwait 2\ntap layer loginBtn\nwait 2"); }
+    void backUp() { run("background\nwait 1\nforeground\nwait 1"); }
+
+    void putInCloud(std::string_view text) const { writeFile(cloud.path / "larkmont_game.json", text); }
+    std::string inCloud() const { return std::string(asText(readFile(cloud.path / "larkmont_game.json"))); }
+
+    Value storedLevel() const {
+        const auto key = storeKeys::level("level_0", find<IUserModel>()->id());
+        return parseJson(runtime().localStore().read(key).value())["snapshot"];
+    }
+
+    const TemporaryFolder cloud;
+    const std::string ahead = R"({"user": {"coins": 40, "totalTotalHintsBought": 9}, "game": {"levels": []},)"
+                              R"( "levels": [{"id": "level_0", "progress": 0.5}]})";
+};
+
+TEST_F(Cloud, IsNotOverwrittenAfterAFailedLoadNorWhileTheOfferIsOpen) {
+    putInCloud(ahead);
+    launchGame();
+    run("service savedgames fail\nwait lobby\nwait 2\nservice savedgames ok");
+    backUp();
+    EXPECT_EQ(inCloud(), ahead);
+
+    signInAgain();
+    EXPECT_TRUE(seesText(offer));
+    backUp();
+    EXPECT_EQ(inCloud(), ahead);
+
+    run("key escape\nwait 1");
+    backUp();
+    EXPECT_EQ(parseJson(inCloud())["user"]["coins"], 3);
+}
+
+TEST_F(Cloud, ADamagedRecordChangesNothingAndIsReplaced) {
+    startGame();
+    for (const char* damaged : {"{\"user\": {", "[1]", R"({"user": {"coins": 40}, "game": {"levels": [7]}})"}) {
+        putInCloud(damaged);
+        signInAgain();
+        EXPECT_FALSE(seesText(offer)) << damaged;
+        backUp();
+        EXPECT_EQ(parseJson(inCloud())["user"]["coins"], 3) << damaged;
+    }
+}
+
+TEST_F(Cloud, ProgressTakenOverDuringALevelIsTheOneThatStays) {
+    putInCloud(ahead);
+    startGame();
+    run("wait for text Game progress");
+    startLevel("level_0");
+    run("do item_collect id:key\ndo in game pause_toggle\nwait 1\ntap layer okBtn\nwait lobby");
+
+    EXPECT_EQ(find<IUserModel>()->coins(), 40);
+    EXPECT_EQ(storedLevel(), parseJson(ahead)["levels"].at(0));
+
+    startLevel("level_0");
+    run("do item_interact id:key");
+    EXPECT_TRUE(storedLevel()["itemList"].at(0)["collected"].truthy());
+}
+
+} // namespace
+} // namespace escape
