@@ -8,17 +8,16 @@ using namespace escape;
 /// The pause menu and the level-complete screen.
 class LevelMenus : public support::LobbyTest {
 protected:
+    LevelMenus() { useAssets("escape/audio/belfry"); }
+
     void enterLevel() {
         startGame();
         openSelector();
         run("tap layer startBtn \n wait level");
     }
 
-    void completeAfter(double seconds) {
-        run("do level_progress_save"); // books the time that the level's fade took
-        const auto level = find<ILevelModel>();
-        level->increaseTotalPlayTime(seconds * 1000 - level->totalPlayTime());
-        run("do level_current_complete \n wait lobby \n wait 1");
+    void completeAfter(int seconds) {
+        run(formatText("do level_current_complete time:{} \n wait lobby \n wait 1", seconds * 1000));
     }
 
     int litStars() const {
@@ -29,17 +28,16 @@ protected:
 
 TEST_F(LevelMenus, PausingTwiceAndLeavingEndsAtTheSelector) {
     enterLevel();
-    run("do pause_toggle \n tap layer continueBtn \n wait 1");
+    run("tap layer pauseBtn \n tap layer continueBtn \n wait 1");
     EXPECT_FALSE(shows("continueBtn"));
 
-    run("do pause_toggle \n tap layer localeBtn \n expect text Продолжить \n tap layer exitBtn");
+    run("tap layer pauseBtn \n tap layer localeBtn \n expect text Продолжить \n tap layer exitBtn");
     run("expect text Вернуться в меню? \n tap layer okBtn \n wait lobby \n expect text Гостевая комната");
     EXPECT_FALSE(shows("continueBtn"));
     EXPECT_EQ(playedLevel(), std::nullopt);
 }
 
 TEST_F(LevelMenus, ReplayAsksAndThenForgetsTheLevelsProgress) {
-    useAssets("escape/audio/belfry");
     const auto carriesRope = [&] { return find<ILevelModel>()->getItemById("rope")->collected(); };
     enterLevel();
     run("do item_collect id:rope \n do level_exit \n wait lobby");
@@ -50,9 +48,8 @@ TEST_F(LevelMenus, ReplayAsksAndThenForgetsTheLevelsProgress) {
 }
 
 TEST_F(LevelMenus, AWinShowsItsOwnResultAndTheSelectorKeepsTheBest) {
-    useAssets("escape/audio/belfry");
     enterLevel();
-    completeAfter(800.2);
+    completeAfter(800);
     run("expect text 00:13:20 \n expect text Top 525");
     EXPECT_EQ(litStars(), 4);
     EXPECT_FALSE(shows("shareFbBtn") || shows("shareVkBtn"));
@@ -64,7 +61,7 @@ TEST_F(LevelMenus, AWinShowsItsOwnResultAndTheSelectorKeepsTheBest) {
 
     removeAppFile("levels/level_0/images/levelComplete.jpg");
     run("tap layer startBtn \n wait level");
-    completeAfter(3725.2);
+    completeAfter(3725);
     run("expect text 01:02:05 \n expect text Top 1000");
     EXPECT_EQ(litStars(), 1);
     run("tap layer continueBtn \n wait 1 \n expect text 4/30");
