@@ -1,0 +1,94 @@
+#include "escape/views/SceneTest.h"
+
+#include "escape/models/scenario/ScenarioPlayerModel.h"
+#include "escape/views/mediators/game/ControlsView.h"
+
+namespace escape {
+namespace {
+
+using namespace support;
+using InventoryTest = SceneTest;
+
+TEST_F(InventoryTest, AThingIsUsedByTapsAndTheProgressShowsForAWhile) {
+    enterHall();
+    run("tap item key\nexpect no item key\ntap inventory key\ntap item chest\nexpect no inventory key");
+    EXPECT_FALSE(item("chest")->locked());
+    run("expect text %\nwait 1.5\ndo item_consume id:pebble_2\nwait 0.9\nexpect text %\nwait 1.2\nexpect no text %");
+}
+
+TEST_F(InventoryTest, ADropReachesOverlapItemsAndPlainOnesButPicksNothingUp) {
+    enterHall();
+    run("do item_collect id:pebble_2\ndrag inventory pebble_2 key\nexpect item key");
+    EXPECT_TRUE(item("pebble_2")->selected());
+
+    run("drag inventory pebble_2 poster");
+    EXPECT_EQ(stateOf("wall"), 1);
+    EXPECT_EQ(stateOf("poster"), 0);
+
+    run("tap item key\nwait 0.5\ndrag inventory key chest");
+    EXPECT_FALSE(item("chest")->locked());
+}
+
+TEST_F(InventoryTest, ADragWhoseSelectionUsesTheThingUpDropsNothing) {
+    enterHall();
+    run("tap item key\ndo item_collect id:pebble_1\ntap inventory key\ndrag inventory pebble_1 wedge");
+    EXPECT_TRUE(item("pebble_1")->consumed());
+    EXPECT_EQ(stateOf("wedge"), 0);
+    run("drag inventory key chest");
+    EXPECT_FALSE(item("chest")->locked());
+}
+
+TEST_F(InventoryTest, ALongColumnScrollsWithoutSelectingAndComesBackAfterARestart) {
+    enterHall();
+    run("tap item bag\nwait 0.5");
+    EXPECT_THAT(errorOf([&] { run("tap inventory pebble_1"); }), HasSubstr("No touch can reach"));
+    run("scroll inventory pebble_1");
+    EXPECT_FALSE(find<ILevelModel>()->selectedItem());
+    run("tap inventory pebble_1");
+    EXPECT_TRUE(item("pebble_1")->selected());
+
+    launchGame();
+    enterHall();
+    run("expect inventory pebble_1\nexpect inventory pebble_8");
+}
+
+TEST_F(InventoryTest, TheCloseUpShowsTheSelectedThingUntilATap) {
+    enterHall();
+    run("tap item key\nwait 4");
+    EXPECT_FALSE(touchPointOfLayer("zoomBtn"));
+    run("tap inventory key\nwait 4\ntap layer zoomBtn\nwait 0.5\nexpect text Brass key");
+    EXPECT_THAT(pixelAt(860, 430), isColor(0xFFCC00));
+    run("tap 860 430\nexpect no text Brass key");
+}
+
+TEST_F(InventoryTest, ACloseUpWithoutAPictureShowsItsCaption) {
+    removeAppFile("levels/level_0/images/itemsInfo");
+    enterHall();
+    run("do item_collect id:key\nwait 4\ndo item_info_change id:key\nexpect text Brass key");
+}
+
+TEST_F(InventoryTest, AGuidedWalkthroughIsFollowedByDraggingAndLeavesTheControlsWorking) {
+    enterHall();
+    run("do scenario_playback_start id:tour\nwait 2");
+    ASSERT_TRUE(find<IScenarioPlayerModel>()->playing());
+    EXPECT_FALSE(touchPointOfLayer("rightBtn"));
+    run("tap item key\nwait 1\ndrag inventory key chest\nwait 1\ntap item to_cellar\nwait 2\ntap layer backBtn\nwait "
+        "4");
+    EXPECT_FALSE(find<IScenarioPlayerModel>()->playing());
+    EXPECT_FALSE(item("chest")->locked());
+    EXPECT_TRUE(touchPointOfLayer("rightBtn"));
+}
+
+TEST_F(InventoryTest, AWalkthroughThatStopsDuringALockHandsTheControlsBackAfterIt) {
+    enterHall();
+    const auto player = find<IScenarioPlayerModel>();
+    run("do scenario_playback_start id:tour\nwait 2");
+    find<IControlsView>()->setTouchable(false);
+    run("do app_lock value:true");
+    player->stopPlayback();
+    run("do app_lock value:false\nwait 2");
+    EXPECT_TRUE(touchPointOfLayer("rightBtn"));
+}
+
+} // namespace
+} // namespace escape
