@@ -10,12 +10,16 @@ namespace {
 using namespace platform;
 namespace fs = std::filesystem;
 
+struct Silence {
+    ~Silence() { Log::redirect(printing); }
+
+    const Log::Sink printing = Log::redirect([](LogChannel, const std::string&) {});
+};
+
 /// A new player's game, under the driver.
 class Game {
 public:
     Game() { run("wait lobby"); }
-
-    ~Game() { Log::redirect(printing); }
 
     void run(std::string_view script) { driver->runScript(script); }
 
@@ -36,7 +40,7 @@ private:
         return {.dataDir = dataDir, .window = {1920, 1080}, .offScreen = true, .seed = 1};
     }
 
-    const Log::Sink printing = Log::redirect([](LogChannel, const std::string&) {});
+    const Silence silence;
     Runtime game{newPlayer()};
     const Ref<drive::Driver> driver = make<drive::Driver>();
     const Ref<drive::GameConsole> console = drive::launchGame(*driver);
@@ -47,11 +51,20 @@ void levelFrame(benchmark::State& timing) {
     game.run(R"(
         start level_0
         wait 2
-        do item_collect id:drawer_key
+        tap layer backBtn
+        wait for item drawer_key
+        tap item drawer_key
+        tap item to_nightstand
+        wait for item drawer
+        drag inventory drawer_key drawer
+        tap item matches
+        tap layer backBtn
+        wait for layer okBtn
+        tap layer okBtn
+        wait 1
         do item_collect id:poker
         do item_collect id:candle
-        do location_goto_specific locationId:room
-        do view_goto_prev
+        tap layer leftBtn
         wait 4
         expect item to_mantel
     )");
