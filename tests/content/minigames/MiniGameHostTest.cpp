@@ -1,0 +1,168 @@
+#include "content/minigames/LockTest.h"
+#include "escape/models/scenario/ScenarioPlayerModel.h"
+#include "escape/models/state/StateModel.h"
+#include "escape/views/ui/minigame/AbstractMiniGameUI.h"
+
+namespace content {
+namespace {
+
+using namespace escape;
+using namespace support;
+
+class MiniGameHost : public LockTest {
+protected:
+    void openTable(const std::string& moreKeys = {}) {
+        open("tumblers", "BigTableLockUI", R"("correctValue": "0, 0,0,2")" + moreKeys);
+    }
+
+    void openToolbox() {
+        open("toolbox", "ToolboxLockUI", R"("correctValue": "1,0,0,0,0,0,0,0,0,0,0,1", "unlockWith": ["part"])");
+    }
+};
+
+TEST_F(MiniGameHost, ASolvedLockBlocksItselfForTwoSecondsThenClosesAndActs) {
+    openTable();
+    EXPECT_THAT(pixelAt(860, 800), isColor(0x808080));
+    EXPECT_FALSE(shows("exitBtn"));
+
+    run("set layers digit_ 4 2\nexpect sound safe_open\ndo minigame_current_set_progress json:{}\nwait 1.8");
+    EXPECT_THAT(pixelAt(860, 800), isColor(0x606060));
+    EXPECT_FALSE(canTouch("digit_1"));
+    EXPECT_FALSE(canTouch("miniGameExitButton"));
+    EXPECT_FALSE(lock()->isCompleted());
+
+    wait(1);
+    EXPECT_TRUE(lock()->isCompleted());
+    EXPECT_TRUE(isUnlocked("door"));
+    EXPECT_FALSE(shows("digit_1"));
+    run("expect item door");
+}
+
+TEST_F(MiniGameHost, ALockWhoseGuardsDoNotHoldStaysOpenAndSoundsFollowTheSettings) {
+    openTable(R"(, "completeGuards": [{"consumedItems": ["part"]}])");
+    run("do sfx_change\nset layers digit_ 4 2\nexpect no sound safe_open\nwait 3");
+    EXPECT_FALSE(isOpening());
+    leave();
+    EXPECT_FALSE(isUnlocked("door"));
+    EXPECT_FALSE(level()->currentMiniGame());
+}
+
+TEST_F(MiniGameHost, LeavingTheLevelDuringTheDelayCompletesNothing) {
+    openTable();
+    run("set layers digit_ 4 2\ndo level_exit\nwait lobby\nwait 3");
+    startLevel("level_0");
+    EXPECT_FALSE(lock()->isCompleted());
+    launch();
+    EXPECT_TRUE(canTouch("digit_1"));
+    EXPECT_TRUE(canTouch("miniGameExitButton"));
+}
+
+TEST_F(MiniGameHost, ALockWaitsForItsPartAndTakesNoOtherThing) {
+    openToolbox();
+    EXPECT_FALSE(shows("battery") || shows("digit_0"));
+    run("tap 900 700\nwait 0.5\nexpect text It needs a battery");
+    run("tap inventory spoon\nwait 0.5\ntap 900 700\nwait 0.5\nexpect inventory spoon");
+    EXPECT_FALSE(shows("battery"));
+
+    run("tap inventory part\nwait 0.5\ntap 900 700\nexpect sound cut_metal_wire\nwait 1\nexpect no inventory part");
+    run("set layers digit_ 0 1");
+    reopenAfterRestart();
+    EXPECT_TRUE(shows("battery"));
+    run("set layers digit_ 11 1");
+    EXPECT_TRUE(isOpening());
+}
+
+TEST_F(MiniGameHost, ThePartCanBeDraggedOntoTheLock) {
+    openToolbox();
+    const Point cell = touchPointOfLayer("inventory part").value();
+    press(cell);
+    runFrames();
+    moveTo({cell.x / 2, cell.y});
+    moveTo({900, 700});
+    release();
+    EXPECT_TRUE(level()->getItemById("part")->consumed());
+    EXPECT_TRUE(canTouch("digit_0"));
+}
+
+/// Takes its things in order, and unlocks the item that it is told.
+class OrderedLockUI final : public AbstractMiniGameUI {
+public:
+    void init() override {
+        AbstractMiniGameUI::init();
+        updateProgress();
+    }
+
+    void invoke(const std::string& params) override {
+        dispatchMessage(MiniGameUIMessage::UNLOCK_ITEM, Record{{"id", params}});
+    }
+
+private:
+    bool checkUnlockSequence() const override { return true; }
+};
+
+TEST_F(MiniGameHost, AScreenMayWantItsThingsInOrderAndHearsInvocations) {
+    ClassRegistry::instance().package("com.quorvane.larkmont.views.ui.minigames").add<OrderedLockUI>();
+    open("tumblers", "OrderedLockUI", R"("unlockWith": ["part", "spoon"])");
+    run("tap inventory spoon\ntap 900 800\nwait 1\nexpect inventory spoon\ntap inventory part\ntap 900 800\nwait 1");
+    EXPECT_FALSE(canTouch("digit_1"));
+    run("tap inventory spoon\ntap 900 800\ndo minigame_current_invoke params:door");
+    EXPECT_TRUE(canTouch("digit_1"));
+    EXPECT_TRUE(isUnlocked("door"));
+}
+
+TEST_F(MiniGameHost, AWalkthroughHoldsTheScreenUntilItHasStoppedAndTheGameIsUnlocked) {
+    openToolbox();
+    const auto player = find<IScenarioPlayerModel>();
+    run("do scenario_playback_start id:fit_part");
+    ASSERT_TRUE(waitUntil([&] { return shows("battery"); }));
+    const auto tumbler = layersNamed("digit_0").front();
+    const auto host = tumbler->parent()->parent()->parent();
+    EXPECT_FALSE(host->touchable());
+
+    run("do app_lock value:true");
+    ASSERT_TRUE(waitUntil([&] { return !player->playing(); }));
+    EXPECT_FALSE(host->touchable());
+    run("do app_lock value:false\nwait 1");
+    EXPECT_TRUE(canTouch("digit_0"));
+}
+
+TEST_F(MiniGameHost, AVideoHintClosesTheScreenExceptOnAndroid) {
+    for (const auto platform : {PlatformKind::Android, PlatformKind::Desktop}) {
+        options.platform = platform;
+        startGame();
+        openTable();
+        find<IStateModel>("game")->setCurrentState(GameState::HINT_VIDEO);
+        wait(1);
+        EXPECT_EQ(shows("digit_1"), platform == PlatformKind::Android);
+    }
+}
+
+TEST_F(MiniGameHost, AFullScreenLockReachesUnderTheInventory) {
+    openTable();
+    EXPECT_NEAR(layersNamed("digit_1").front()->globalBounds().width, 100 * 1720 / 1920.0, 2);
+    startGame();
+    openTable(R"(, "isFullScreen": true)");
+    EXPECT_NEAR(layersNamed("digit_1").front()->globalBounds().width, 100, 2);
+}
+
+TEST_F(MiniGameHost, ALockThatCannotBeBuiltSaysWhy) {
+    const struct {
+        const char *art, *type, *keys, *error;
+    } cases[] = {
+        {"tumblers", "CrateUI", "", "CrateUI"},
+        {"tumblers", "BoxtopLockUI", "", "correctValue"},
+        {"tumblers", "BoxLockUI", "", "no layer 'top'"},
+        {"disks", "ExitLockUI", "", "needs 'unlockWith'"},
+        {"small_safe", "SafeLockUI", "", "at least 7 positions"},
+        {"phone", "RadioPhoneLockUI", R"("correctValue": "1,2,3,4,5,6,7")", "more than 6 digits"},
+    };
+    for (const auto& broken : cases) {
+        startGame();
+        install(broken.art, broken.type, broken.keys);
+        EXPECT_THAT(errorOf([&] { launch(); }), HasSubstr(broken.error));
+        EXPECT_EQ(takeUncaughtErrors().size(), 1);
+    }
+}
+
+} // namespace
+} // namespace content
