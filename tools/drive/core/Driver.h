@@ -48,12 +48,14 @@ public:
     /// The next line of a script that arrives piecemeal.
     void runLine(std::string_view text);
 
+    /// One statement on behalf of the line that is running, which is the one to fail for an uncaught error.
+    void perform(std::string_view statement);
+
     Robot& robot() { return robot_; }
     /// Runs an action as a line is run: it throws when an error goes uncaught in the game meanwhile.
     void watch(const std::function<void()>& action);
 
 private:
-    void perform(std::string_view statement);
     const Line& lineFor(std::string_view statement) const;
 
     Robot robot_;

@@ -1,6 +1,7 @@
 #include "drive/game/GameLines.h"
 
 #include "app/StartUp.h"
+#include "drive/game/Player.h"
 
 namespace drive {
 namespace {
@@ -45,6 +46,7 @@ Ref<GameConsole> launchGame(Driver& driver) {
     addFlowLines(driver, console);
     addSceneLines(driver);
     addLockLines(driver);
+    addPlayerLines(driver, console);
     runtime().launch(make<app::StartUp>(console));
     return console;
 }
