@@ -166,10 +166,26 @@ int wholeNumber(const Arguments& arguments, size_t index) {
     return static_cast<int>(arguments.number(index));
 }
 
+/// Sets a row of reels, which the arguments name by their prefix and first number.
+void setRow(Robot& robot, const Arguments& arguments, const std::vector<int>& frames) {
+    for (int number = wholeNumber(arguments, 1); const int frame : frames)
+        Locksmith(robot).setFrame(arguments.word(0) + std::to_string(number++), frame);
+}
+
 void setLayers(Robot& robot, const Arguments& arguments) {
-    int number = wholeNumber(arguments, 1);
+    std::vector<int> frames;
     for (size_t index = 2; index < arguments.count(); ++index)
-        Locksmith(robot).setFrame(arguments.word(0) + std::to_string(number++), wholeNumber(arguments, index));
+        frames.push_back(wholeNumber(arguments, index));
+    setRow(robot, arguments, frames);
+}
+
+/// The digits of a random answer, as an item of the scene shows them.
+std::vector<int> readAnswer(Robot& robot) {
+    std::vector<int> digits;
+    do
+        digits.push_back(Locksmith(robot).reel(formatText("result_{}", digits.size()))->frame());
+    while (!robot.layersNamed(formatText("result_{}", digits.size())).empty());
+    return digits;
 }
 
 void tapLayers(Robot& robot, const Arguments& arguments) {
@@ -203,7 +219,10 @@ void expectFrame(Robot& robot, const Arguments& arguments) {
 } // namespace
 
 void addLockLines(Driver& driver) {
+    const auto noted = std::make_shared<std::vector<int>>();
     driver.addLines({
+        {"note answer", "", [noted](Robot& robot, const Arguments&) { *noted = readAnswer(robot); }},
+        {"enter answer", "PREFIX FIRST", [noted](Robot& robot, const Arguments& row) { setRow(robot, row, *noted); }},
         {"set layers", "PREFIX FIRST FRAME...", setLayers},
         {"tap layers", "PREFIX SUFFIX...", tapLayers},
         {"tap within", "PARENT NAME...", tapWithin},
