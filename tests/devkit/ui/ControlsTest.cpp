@@ -204,6 +204,19 @@ TEST_F(Panes, ScrollingStopsAtTheEnds) {
     }
 }
 
+TEST_F(Panes, ShowingATileDuringADragDoesNotKeepTheTilesFromSnappingBack) {
+    fill(10);
+    for (const bool fast : {true, false}) {
+        press({200, 150});
+        moveTo({200, 250});
+        pane->scrollToItem(0, fast);
+        moveTo({200, 350});
+        release();
+        wait(0.4);
+        EXPECT_EQ(offset(), 0) << fast;
+    }
+}
+
 TEST_F(Panes, TilesCloseUpAndGoWithThePane) {
     fill(2, {.constrainTileSize = 95, .verticalGap = 5});
     const auto wide = make<Quad>(1, 1);

@@ -37,11 +37,9 @@ void ScrollableTilePaneUI::scrollToMax() {
 void ScrollableTilePaneUI::scrollToItem(int index, bool fast) {
     if (index < 0 || index >= std::ssize(allItems) || contentFits())
         return;
-    const double target = offsetShowing(*allItems[static_cast<size_t>(index)]);
-    if (!fast)
-        return glideTo(target);
-    setOffset(target);
-    tween_->reset(itemContainer, glideTime).start();
+    glideTo(offsetShowing(*allItems[static_cast<size_t>(index)]));
+    if (fast)
+        fixPosition(true);
 }
 
 void ScrollableTilePaneUI::fixPosition(bool fast) {
@@ -121,7 +119,7 @@ double ScrollableTilePaneUI::offsetShowing(const DisplayObject& tile) const {
     const double length = lengthOf(tile.bounds());
     const double shownAt = position + offset() - startOf(*visibleRect);
     if (shownAt >= 0 && shownAt + length <= lengthOf(*visibleRect))
-        return offset();
+        return withinBounds(offset());
     return std::min(withinBounds((lengthOf(touchableRect()) - length) / 2 - position), 0.0);
 }
 
