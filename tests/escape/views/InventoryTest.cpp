@@ -59,6 +59,12 @@ TEST_F(InventoryTest, TheCloseUpShowsTheSelectedThingUntilATap) {
     run("tap inventory key\nwait 4\ntap layer zoomBtn\nwait 0.5\nexpect text Brass key");
     EXPECT_THAT(pixelAt(860, 430), isColor(0xFFCC00));
     run("tap 860 430\nexpect no text Brass key");
+
+    for (const char* window : {"1920x1080", "2400x1080", "1024x768"}) {
+        run(formatText("resize {}\nwait 0.1\ntap layer zoomBtn\nexpect text Brass key", window));
+        tap({stage().stageWidth() - 2.0, 2});
+        EXPECT_FALSE(seesText("Brass key")) << "a tap in the corner of " << window;
+    }
 }
 
 TEST_F(InventoryTest, ACloseUpWithoutAPictureShowsItsCaption) {

@@ -4,12 +4,12 @@
 #include "devkit/network/NetworkMonitorModel.h"
 #include "escape/models/inactivity/InactivityTimerModel.h"
 #include "escape/views/mediators/GameViewMessages.h"
-#include "escape/views/ui/common/InvisibleButtons.h"
+#include "escape/views/ui/common/KeyButton.h"
 
 namespace escape {
 
 void TextHintView::initView() {
-    PopupView::initView();
+    TapToCloseView::initView();
     try {
         addPanel();
     } catch (const Error&) {
@@ -19,15 +19,13 @@ void TextHintView::initView() {
 }
 
 void TextHintView::addPanel() {
-    const auto catcher = makeTapCatcher(*clientWidth, *clientHeight);
-    catcher->addMessageListener(UIMessage::CLICK,
-                                {this, [this] {
-                                     bubbleMessage(TextHintViewMessage::TOUCHED, Record{{"text", ""}});
-                                 }});
-    addUIClip(catcher);
     panel = addUI<ITextHintUI>();
     updateUIContainer();
     addMessageListener(TextHintModelMessage::TEXT_CHANGED, {this, &TextHintView::followModel});
+}
+
+void TextHintView::onTouched() {
+    bubbleMessage(TextHintViewMessage::TOUCHED, Record{{"text", ""}});
 }
 
 void TextHintView::followModel() {

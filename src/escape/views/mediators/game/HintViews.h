@@ -6,20 +6,19 @@
 #include "escape/models/hint/HintListModel.h"
 #include "escape/models/settings/ISettingsModel.h"
 #include "escape/models/textHint/TextHintModel.h"
-#include "escape/views/mediators/CanvasViews.h"
+#include "escape/views/mediators/game/TapToCloseView.h"
 #include "escape/views/ui/hints/HintOverlays.h"
-#include "escape/views/ui/itemInfo/ItemsInfoContainerUI.h"
 
 namespace escape {
 
 class ITextHintView : public virtual IGameView {};
 
 /// Shows the text that the text-hint model names, until the player taps anywhere.
-class TextHintView final : public PopupView<GameView>, public virtual ITextHintView {
+class TextHintView final : public TapToCloseView, public virtual ITextHintView {
 private:
-    Class uiContainerImplementation() const override { return classOf<ItemsInfoContainerUI>; }
     void initView() override;
     void addPanel();
+    void onTouched() override;
     void followModel();
 
     Autowired<ILocaleModelImmutable> localeModel{this, contextTexts};

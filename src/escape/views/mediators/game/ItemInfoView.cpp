@@ -1,25 +1,19 @@
 #include "escape/views/mediators/game/ItemInfoView.h"
 
 #include "escape/views/mediators/GameViewMessages.h"
-#include "escape/views/ui/common/InvisibleButtons.h"
 
 namespace escape {
 
 void ItemInfoView::initView() {
-    PopupView::initView();
-    addTapCatcher();
+    TapToCloseView::initView();
     closeUp = addUI<IItemInfoUI>();
     updateUIContainer();
     addMessageListener(ItemInfoModelMessage::ITEM_ID_CHANGED, {this, &ItemInfoView::followModel});
     hide();
 }
 
-void ItemInfoView::addTapCatcher() {
-    const auto catcher = makeTapCatcher(*clientWidth, *clientHeight);
-    catcher->addMessageListener(UIMessage::CLICK, {this, [this] {
-                                                       bubbleMessage(ItemInfoViewMessage::TOUCHED, Record{{"id", ""}});
-                                                   }});
-    addUIClip(catcher);
+void ItemInfoView::onTouched() {
+    bubbleMessage(ItemInfoViewMessage::TOUCHED, Record{{"id", ""}});
 }
 
 void ItemInfoView::followModel() {

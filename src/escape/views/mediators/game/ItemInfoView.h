@@ -2,19 +2,17 @@
 #pragma once
 
 #include "escape/models/itemInfo/ItemInfoModel.h"
-#include "escape/views/mediators/CanvasViews.h"
+#include "escape/views/mediators/game/TapToCloseView.h"
 #include "escape/views/ui/itemInfo/ItemInfoUI.h"
-#include "escape/views/ui/itemInfo/ItemsInfoContainerUI.h"
 
 namespace escape {
 
 class IItemInfoView : public virtual IGameView {};
 
-class ItemInfoView final : public PopupView<GameView>, public virtual IItemInfoView {
+class ItemInfoView final : public TapToCloseView, public virtual IItemInfoView {
 private:
-    Class uiContainerImplementation() const override { return classOf<ItemsInfoContainerUI>; }
     void initView() override;
-    void addTapCatcher();
+    void onTouched() override;
     void followModel();
 
     Autowired<IItemInfoModelImmutable> itemInfoModel{this};

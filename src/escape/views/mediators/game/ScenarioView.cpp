@@ -2,7 +2,7 @@
 
 #include "escape/models/alert/AlertVo.h"
 #include "escape/views/mediators/GameViewMessages.h"
-#include "escape/views/ui/common/InvisibleButtons.h"
+#include "escape/views/ui/common/KeyButton.h"
 
 namespace escape {
 namespace {
