@@ -5,6 +5,20 @@ namespace {
 
 constexpr int degreesPerTurn = 60;
 
+/// The kind of gear at each place, and its angle. The picture counts whichever way up it is, which makes six layouts.
+constexpr int CORRECT_GEAR_POSITIONS[][6]{
+    {0, 1, 2, 3, 4, 5}, {5, 0, 1, 2, 3, 4}, {4, 5, 0, 1, 2, 3},
+    {3, 4, 5, 0, 1, 2}, {2, 3, 4, 5, 0, 1}, {1, 2, 3, 4, 5, 0},
+};
+constexpr int CORRECT_GEAR_ROTATIONS[][6]{
+    {0, 0, 0, 0, 0, 0},
+    {60, 60, 60, 60, 60, 60},
+    {120, 120, 120, 120, 120, 120},
+    {180, 180, 180, 180, 180, 180},
+    {-120, -120, -120, -120, -120, -120},
+    {-60, -60, -60, -60, -60, -60},
+};
+
 } // namespace
 
 void BoxLockUI::init() {
@@ -27,9 +41,9 @@ void BoxLockUI::bindPlace(int place) {
 
 void BoxLockUI::shuffleGears() {
     Environment& chance = runtime().environment();
-    for (Gear& gear : gears) {
-        gear.turns = chance.randomBelow(gearCount);
-        std::swap(gear, gears[chance.randomBelow(gearCount)]);
+    for (int place = 0; place < gearCount; ++place) {
+        gears[place].turns = chance.randomBelow(gearCount);
+        switchGears(place, chance.randomBelow(gearCount));
     }
 }
 
@@ -40,10 +54,14 @@ void BoxLockUI::pick(int place) {
         return draw();
     }
     playSound("Tavrosk_switch_2_off");
-    std::swap(gears[place], gears[*selected]);
+    switchGears(place, *selected);
     selected.reset();
     draw();
     checkForComplete();
+}
+
+void BoxLockUI::switchGears(int place, int other) {
+    std::swap(gears[place], gears[other]);
 }
 
 void BoxLockUI::turn(int place) {
@@ -61,17 +79,19 @@ void BoxLockUI::draw() {
     }
 }
 
-/// The picture counts whichever way up it is, which makes six answers.
 void BoxLockUI::checkForComplete() {
-    if (!showsPictureTurnedBy(gears.front().turns))
-        return;
-    playSound("suitcase_open");
-    complete();
+    for (size_t layout = 0; layout < std::size(CORRECT_GEAR_POSITIONS); ++layout) {
+        if (showsLayout(layout)) {
+            playSound("suitcase_open");
+            return complete();
+        }
+    }
 }
 
-bool BoxLockUI::showsPictureTurnedBy(int turns) const {
-    for (int kind = 0; kind < gearCount; ++kind) {
-        if (gears[(kind + turns) % gearCount] != Gear{kind, turns})
+bool BoxLockUI::showsLayout(size_t layout) const {
+    for (int place = 0; place < gearCount; ++place) {
+        const int degreesOff = gears[place].turns * degreesPerTurn - CORRECT_GEAR_ROTATIONS[layout][place];
+        if (gears[place].kind != CORRECT_GEAR_POSITIONS[layout][place] || degreesOff % 360 != 0)
             return false;
     }
     return true;

@@ -15,8 +15,6 @@ private:
         int kind;
         /// Clockwise, in sixths of a turn.
         int turns;
-
-        bool operator==(const Gear&) const = default;
     };
 
     static constexpr int gearCount = 6;
@@ -24,10 +22,11 @@ private:
     void bindPlace(int place);
     void shuffleGears();
     void pick(int place);
+    void switchGears(int place, int other);
     void turn(int place);
     void draw();
     void checkForComplete();
-    bool showsPictureTurnedBy(int turns) const;
+    bool showsLayout(size_t layout) const;
 
     std::array<Gear, gearCount> gears{};
     std::optional<int> selected;

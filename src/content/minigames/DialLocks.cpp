@@ -12,6 +12,10 @@ constexpr int firstCircleNumber = 2;
 void RotationLockMiniGameUI::init() {
     AbstractMiniGameUI::init();
     code = wholeNumbersOf(*correctValue);
+    initCirclesArray();
+}
+
+void RotationLockMiniGameUI::initCirclesArray() {
     const Value steps = roundToAngleList();
     // The first dial ends on top.
     for (size_t place = getCirclesCount(); place-- > 0;)
@@ -42,7 +46,11 @@ Record RotationLockMiniGameUI::progressSnapshot() const {
 }
 
 void RotationLockMiniGameUI::rotateComplete() {
-    playSound(rotationSoundId());
+    playRotationSound();
+    checkForComplete();
+}
+
+void RotationLockMiniGameUI::checkForComplete() {
     if (!allCirclesCorrect() || !canComplete)
         return;
     playSound(completeSoundId());
@@ -50,7 +58,7 @@ void RotationLockMiniGameUI::rotateComplete() {
 }
 
 bool RotationLockMiniGameUI::allCirclesCorrect() {
-    return std::ranges::all_of(allCircles, [](const auto& dial) { return dial->isCorrectAngle(); });
+    return std::ranges::all_of(allCircles, [this](const auto& dial) { return checkCircleCorrect(*dial); });
 }
 
 void PurpleRoomLockUI::init() {
@@ -67,7 +75,7 @@ void PurpleRoomLockUI::updateProgress() {
 
 /// After a whole sequence that could not complete, the next turn starts a new one.
 bool PurpleRoomLockUI::allCirclesCorrect() {
-    setRotations(allCircles.front()->isCorrectAngle() ? rotations % code.size() + 1 : 0);
+    setRotations(checkCircleCorrect(*allCircles.front()) ? rotations % code.size() + 1 : 0);
     return rotations == code.size();
 }
 

@@ -21,6 +21,7 @@ protected:
     virtual RotationCircle::AngleTest allowedAngleFunction() const { return {}; }
     virtual const char* rotationSoundId() const { return "toolbox_pos_switch"; }
     virtual const char* completeSoundId() const { return "toolbox_open"; }
+    virtual bool checkCircleCorrect(const RotationCircle& dial) const { return dial.isCorrectAngle(); }
     /// Asked once after every turn.
     virtual bool allCirclesCorrect();
 
@@ -29,8 +30,11 @@ protected:
 
 private:
     Value roundToAngleList() const;
+    void initCirclesArray();
     void initCircle(size_t place, int step);
     void rotateComplete();
+    void playRotationSound() const { playSound(rotationSoundId()); }
+    void checkForComplete();
 
     Autowired<std::string> correctValue{this, "correctValue"};
     Autowired<Record> customData{this, "customData", Optional};

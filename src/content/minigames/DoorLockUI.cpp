@@ -32,18 +32,22 @@ void DoorLockUI::updateProgress() {
     enteredDigits.clear();
 }
 
-/// A digit that spoils an attempt may still begin the next.
 void DoorLockUI::press(int digit) {
     click();
-    if (!continuesEntry(digit))
-        enteredDigits.clear();
-    if (continuesEntry(digit))
-        enteredDigits.push_back(digit);
+    updateEnteredDigits(digit);
     if (enteredDigits.size() < code.size())
         return;
     playSound("safe_open");
     lockOpen->setVisible(true);
     complete();
+}
+
+/// A digit that spoils an attempt may still begin the next.
+void DoorLockUI::updateEnteredDigits(int digit) {
+    if (!continuesEntry(digit))
+        enteredDigits.clear();
+    if (continuesEntry(digit))
+        enteredDigits.push_back(digit);
 }
 
 bool DoorLockUI::continuesEntry(int digit) const {

@@ -14,6 +14,7 @@ public:
 private:
     void click() { playSound("safe_btn_click"); }
     void press(int digit);
+    void updateEnteredDigits(int digit);
     bool continuesEntry(int digit) const;
 
     Autowired<std::string> correctValue{this, "correctValue"};

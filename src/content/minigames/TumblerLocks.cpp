@@ -4,11 +4,12 @@ namespace content {
 
 void TumblerLockUI::init() {
     AbstractMiniGameUI::init();
-    tumblers = numberedReels(row.parent ? *container->reel(row.parent) : *container, row.prefix, row.first, row.count);
-    for (size_t place = 0; const auto& tumbler : tumblers) {
+    allBtns = numberedReels(row.parent ? *container->reel(row.parent) : *container, row.prefix, row.first, row.count);
+    for (size_t place = 0; const auto& tumbler : allBtns) {
         showFrame(*tumbler, storedProgress["currentValue"].at(place++).toInt());
-        bindButton(tumbler->canvas(), Press::Still, {this, [this, tumbler] { step(*tumbler); }});
+        bindButton(tumbler->canvas(), Press::Still, {this, [this, tumbler] { btnClicked(*tumbler); }});
     }
+    initCorrectValues();
     if (missing)
         updateProgress();
 }
@@ -21,14 +22,14 @@ void TumblerLockUI::updateProgress() {
         container->layer(layer)->setVisible(firstUnlockItemIsUsed());
 }
 
-void TumblerLockUI::step(ILumoReel& tumbler) {
+void TumblerLockUI::btnClicked(ILumoReel& tumbler) {
     playSound(tapSound);
     tumbler.nextFrame();
     tumblerMoved();
 }
 
 void TumblerLockUI::checkForComplete() {
-    if (!showsCode(tumblers, split(*correctValue, ',')))
+    if (!showsCode(allBtns, code))
         return;
     playSound(openingSound);
     showOpen();

@@ -9,7 +9,7 @@ namespace content {
 class TumblerLockUI : public AbstractMiniGameUI {
 public:
     void init() override;
-    Record progressSnapshot() const override { return {{"currentValue", framesOf(tumblers)}}; }
+    Record progressSnapshot() const override { return {{"currentValue", framesOf(allBtns)}}; }
     void updateProgress() override;
 
 protected:
@@ -36,7 +36,8 @@ protected:
     virtual void showOpen() {}
 
 private:
-    void step(ILumoReel& tumbler);
+    void initCorrectValues() { code = split(*correctValue, ','); }
+    void btnClicked(ILumoReel& tumbler);
     void unlockSuccess() override;
     void unlockFail() override;
 
@@ -46,7 +47,8 @@ private:
     const char* const tapSound;
     const char* const openingSound;
     const std::optional<MissingPart> missing;
-    Reels tumblers;
+    Reels allBtns;
+    std::vector<std::string> code;
 };
 
 /// It is tried only when its button is pressed.
