@@ -5,7 +5,7 @@
 namespace escape {
 namespace {
 
-LARKMONT_ENUM(FadeUIMessage, FADE_IN_COMPLETE);
+LARKMONT_ENUM(FadeUIMessage, FADE_IN_COMPLETE, FADE_OUT_COMPLETE);
 
 } // namespace
 

@@ -64,7 +64,7 @@ void GameUserInterfaceView::listenForButtons() {
     addMessageListener(ScenarioPlayerModelMessage::PLAYBACK_STOPPED, {this, [this] { setButtonsTouchable(true); }});
     addMessageListener(InactivityTimerModelMessage::FLASH_HINT_ACTIVE, {this, &View::stopBlinking});
     if (userModel->addCoinsInterval() == 0)
-        addMessageListener(InactivityTimerModelMessage::FLASH_HINT_INACTIVE, {this, &View::blink});
+        addMessageListener(InactivityTimerModelMessage::FLASH_HINT_INACTIVE, {this, &View::highLightHintButton});
 }
 
 void GameUserInterfaceView::listenForItems() {
@@ -105,7 +105,7 @@ void GameUserInterfaceView::update() {
 void GameUserInterfaceView::onCoinsChanged() {
     update();
     if (userModel->addCoinsInterval() > 0 && userModel->coins() > 0)
-        blink();
+        highLightHintButton();
 }
 
 void GameUserInterfaceView::setButtonsTouchable(bool touchable) {
@@ -118,10 +118,10 @@ void GameUserInterfaceView::followMiniGameCompletion() {
     hintButton->setEnabled(!miniGame || !miniGame->completeIsPending());
 }
 
-void GameUserInterfaceView::blink() {
+void GameUserInterfaceView::highLightHintButton() {
     const bool isBright = hintButton->assets()->alpha() == 1;
     blinking->reset(hintButton->assets(), blinkTime).fadeTo(isBright ? 0.5 : 1);
-    blinking->setDelay(isBright ? pauseBetweenBlinks : 0).onComplete({this, &View::blink}).start();
+    blinking->setDelay(isBright ? pauseBetweenBlinks : 0).onComplete({this, &View::highLightHintButton}).start();
 }
 
 void GameUserInterfaceView::stopBlinking() {

@@ -33,7 +33,8 @@ private:
     void setButtonsTouchable(bool touchable);
     void followMiniGameCompletion();
 
-    void blink();
+    /// Blinks until it is stopped.
+    void highLightHintButton();
     void stopBlinking();
 
     /// Whenever an item sends `change`, shows the text under its id and the suffix that `suffixFor` chooses.

@@ -72,15 +72,15 @@ Class MiniGameView::screenClassOf(const IMiniGameModelImmutable& miniGame) const
 
 /// A factory of its own keeps one mini-game's answer and picture from being served to the next.
 Ref<IMiniGameUI> MiniGameView::buildScreen(const Ref<IMiniGameModelImmutable>& miniGame) const {
-    const Ref<IAppFactory> factory = make<AppFactory>();
-    factory->mapToType(classOf<IMiniGameUI>, screenClassOf(*miniGame));
+    const Ref<IAppFactory> miniGameUIFactory = make<AppFactory>();
+    miniGameUIFactory->mapToType(classOf<IMiniGameUI>, screenClassOf(*miniGame));
     if (const auto background = miniGameResourcesModel->assetManager()->texture(miniGame->id()))
-        factory->mapToValue<Texture>(background, "bgTexture");
+        miniGameUIFactory->mapToValue<Texture>(background, "bgTexture");
     if (const auto& answer = miniGame->correctValue())
-        factory->mapToValue<std::string>(*answer, "correctValue");
+        miniGameUIFactory->mapToValue<std::string>(*answer, "correctValue");
     if (miniGame->customData().present())
-        factory->mapToValue(classOf<Record>, miniGame->customData(), "customData");
-    return factory->mapToValue<IMiniGameModelImmutable>(miniGame)
+        miniGameUIFactory->mapToValue(classOf<Record>, miniGame->customData(), "customData");
+    return miniGameUIFactory->mapToValue<IMiniGameModelImmutable>(miniGame)
         .mapToValue<IButtonUI>(exitBtnUI, "miniGameExitButton")
         .mapToValue<int>(clientWidth, "clientWidth")
         .mapToValue<int>(clientHeight, "clientHeight")

@@ -23,30 +23,30 @@ SceneObjects SceneObjects::build(const ILevelModelImmutable& level, IAppFactoryI
     SceneObjects objects;
     for (const auto& placement : view->labelItemListImmutable()) {
         const List models{placement, level.getLabelItemByIdImmutable(placement->id())};
-        objects.labels.push_back(uiFactory.getInstance<ILabelItemUI>(models));
+        objects.labelUIList.push_back(uiFactory.getInstance<ILabelItemUI>(models));
     }
     for (const auto& placement : view->itemListImmutable()) {
         const List models{placement, level.getItemByIdImmutable(placement->id())};
-        objects.items.push_back(fromValue<IItemUI>(uiFactory.getInstance(classDrawing(*placement), models)));
+        objects.itemUIList.push_back(fromValue<IItemUI>(uiFactory.getInstance(classDrawing(*placement), models)));
     }
     for (const auto& placement : view->animItemListImmutable()) {
         const List models{placement, level.getAnimItemByIdImmutable(placement->id())};
-        objects.animations.push_back(uiFactory.getInstance<IAnimItemUI>(models));
+        objects.animUIList.push_back(uiFactory.getInstance<IAnimItemUI>(models));
     }
     return objects;
 }
 
 RefList<ILevelObjectUI> SceneObjects::byDepth() const {
-    RefList<ILevelObjectUI> all(labels.begin(), labels.end());
-    all.insert(all.end(), items.begin(), items.end());
-    all.insert(all.end(), animations.begin(), animations.end());
+    RefList<ILevelObjectUI> all(labelUIList.begin(), labelUIList.end());
+    all.insert(all.end(), itemUIList.begin(), itemUIList.end());
+    all.insert(all.end(), animUIList.begin(), animUIList.end());
     std::ranges::stable_sort(all, {}, [](const auto& ui) { return ui->depth(); });
     return all;
 }
 
 RefList<IItemModelImmutable> SceneObjects::dropTargetsAt(Point point) const {
     RefList<IItemModelImmutable> targets;
-    for (auto ui = items.rbegin(); ui != items.rend(); ++ui) {
+    for (auto ui = itemUIList.rbegin(); ui != itemUIList.rend(); ++ui) {
         if (!takesDropAt(**ui, point))
             continue;
         const auto& item = (*ui)->itemLogicModel();

@@ -19,9 +19,9 @@ struct SceneObjects {
     RefList<IItemModelImmutable> dropTargetsAt(Point point) const;
     void dispose();
 
-    RefList<IItemUI> items;
-    RefList<IAnimItemUI> animations;
-    RefList<ILabelItemUI> labels;
+    RefList<IItemUI> itemUIList;
+    RefList<IAnimItemUI> animUIList;
+    RefList<ILabelItemUI> labelUIList;
 };
 
 } // namespace escape

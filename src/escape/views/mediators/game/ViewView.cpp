@@ -60,10 +60,10 @@ void ViewView::listenToObjects() {
     using Animation = AnimItemModelMessage;
     for (const Animation change : {Animation::ENABLED_CHANGED, Animation::PLAYING_CHANGED, Animation::UPDATE_VIEWS})
         addMessageListener(
-            change, {this, [this](const IMessage& from) { updateAll(viewsOfSender(objects.animations, from)); }});
+            change, {this, [this](const IMessage& from) { updateAll(viewsOfSender(objects.animUIList, from)); }});
 
     addMessageListener(LabelItemModelMessage::ENABLED_CHANGED,
-                       {this, [this](const IMessage& from) { updateAll(viewsOfSender(objects.labels, from)); }});
+                       {this, [this](const IMessage& from) { updateAll(viewsOfSender(objects.labelUIList, from)); }});
     addMessageListener(LocaleModelMessage::LOCALE_CHANGED, {this, &ViewView::updateTexts});
     addMessageListener(SettingsModelMessage::SHOW_TOUCH_ZONES_CHANGED, {this, &ViewView::showTouchZones});
     addMessageListener(ViewModelMessage::BG_CHANGED, {this, &ViewView::onBackgroundChanged});
@@ -121,9 +121,9 @@ void ViewView::updateItems() {
     objects.dispose();
     objects = SceneObjects::build(*levelModel, *uiFactory);
     showTouchZones();
-    for (const auto& ui : objects.items)
+    for (const auto& ui : objects.itemUIList)
         relayTouches(*ui);
-    for (const auto& ui : objects.animations)
+    for (const auto& ui : objects.animUIList)
         relayPlayback(*ui);
     for (const auto& ui : objects.byDepth())
         scene->addChild(ui->assets());
@@ -170,17 +170,17 @@ void ViewView::relayPlayback(IAnimItemUI& ui) {
 }
 
 void ViewView::updateItem(const IMessage& message) {
-    for (const auto& ui : viewsOfSender(objects.items, message))
+    for (const auto& ui : viewsOfSender(objects.itemUIList, message))
         ui->updateItem();
 }
 
 void ViewView::updateTexts() {
-    updateAll(objects.labels);
-    updateAll(objects.items);
+    updateAll(objects.labelUIList);
+    updateAll(objects.itemUIList);
 }
 
 void ViewView::showTouchZones() {
-    for (const auto& ui : objects.items)
+    for (const auto& ui : objects.itemUIList)
         ui->setShowTouchZones(settingsModel->showTouchZones());
 }
 
@@ -207,7 +207,7 @@ void ViewView::highlight() {
     const auto item = id ? levelModel->getItemByIdImmutable(*id) : nullptr;
     if (!item || item->collected())
         return;
-    for (const auto& ui : objects.items)
+    for (const auto& ui : objects.itemUIList)
         if (ui->itemLogicModel() == item && !ui->viewModel()->isDuplicate())
             return bubbleMessage(ViewViewMessage::SHOW_HIGHLIGHT, box(ui->assets()->globalBounds().center()));
 }

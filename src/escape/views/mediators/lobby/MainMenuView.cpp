@@ -2,6 +2,7 @@
 
 #include "escape/commands/common/ExitCommands.h"
 #include "escape/views/ui/mainMenu/MainMenuUI.h"
+#include "escape/views/ui/promotion/PromotionPictures.h"
 
 namespace escape {
 
@@ -46,7 +47,7 @@ void MainMenuView::showMoreGames() {
     } else if (showcaseItemListModel->hasItems()) {
         const auto game = showcaseItemListModel->singleShowcaseItemModel();
         bubbleMessage(MainMenuViewMessage::GAME_LIST_SINGLE_ITEM_CLICKED,
-                      Record{{"redirectURL", game->storeURL()}, {"gameId", game->gameId()}});
+                      promotedGameData(game->storeURL(), game->gameId()));
     }
 }
 

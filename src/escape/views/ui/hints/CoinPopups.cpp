@@ -28,7 +28,8 @@ void ShowHintPopupUI::update() {
     if (price)
         price->setLabel(std::to_string(hint->price()));
 
-    const Offer offer = userModel->coins() >= hint->price() ? offerOf(*hint) : offerOfCoins();
+    const bool hasEnoughCoins = userModel->coins() >= hint->price();
+    const Offer offer = hasEnoughCoins ? offerOf(*hint) : offerOfCoins();
     text->setLabel(localeModel->get(offer.textKey));
     action = offer.action;
     present(*actionButton, offer.buttonLabel, static_cast<bool>(action));
