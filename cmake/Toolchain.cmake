@@ -9,6 +9,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-mis
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 raises these falsely once it has inlined strings, optionals and objects that unlink in their destructors.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-dangling-pointer)
+else()
+    # Clang holds GCC 12's library to account for the deprecated function that its own stable_sort calls.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 find_program(CCACHE ccache)

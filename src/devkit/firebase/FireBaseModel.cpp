@@ -10,7 +10,7 @@ namespace {
 
 constexpr int logLevel = 2;
 
-FirebaseService& service() {
+FirebaseService& firebase() {
     return *runtime().services().firebase;
 }
 
@@ -25,10 +25,10 @@ void FireBaseModel::init() {
     AbstractModel::init();
     if (!isEnabled || !PlatformUtils::isMobile())
         return;
-    isInitialized = service().start();
-    service().setLogLevel(logLevel);
+    isInitialized = firebase().start();
+    firebase().setLogLevel(logLevel);
     if (isInitialized)
-        service().startAnalytics();
+        firebase().startAnalytics();
     else
         log("Config file is not found!");
 }
@@ -44,13 +44,13 @@ IFireBaseModel& FireBaseModel::trackEvent(const Text& category, const Text& acti
         parameters.set(asName(key), value.isNumber() ? value : Value(value.toText()));
 
     log("send logEvent");
-    service().logEvent(asName(category), parameters);
+    firebase().logEvent(asName(category), parameters);
     return *this;
 }
 
 void FireBaseModel::trackException(const std::string& message, bool, const Value&) {
     if (checkAvailable())
-        service().logToCrashReport(message);
+        firebase().logToCrashReport(message);
 }
 
 bool FireBaseModel::checkAvailable() const {

@@ -13,7 +13,7 @@ constexpr double startDelaySeconds = 3;
 /// The states from which a download does not go on by itself.
 const std::set<int> stuckDownloadStates{6, 8, 10, 13, 15, 16, 17, 18, 19, 20, 21, 23, 25};
 
-ExpansionFiles& service() {
+ExpansionFiles& expansionFiles() {
     return *runtime().services().expansionFiles;
 }
 
@@ -36,11 +36,11 @@ void ObbModel::start() {
     permissionChecker->addAnswerListener({this, &ObbModel::onPermissionAnswer});
 
     const bool answered = attempt([] {
-        log(formatText("ExpansionFiles Supported: {}", service().isSupported()));
-        log("ExpansionFiles Version: " + service().version());
+        log(formatText("ExpansionFiles Supported: {}", expansionFiles().isSupported()));
+        log("ExpansionFiles Version: " + expansionFiles().version());
     });
     if (answered)
-        service().isSupported() ? checkState() : complete();
+        expansionFiles().isSupported() ? checkState() : complete();
 }
 
 void ObbModel::checkState() {
@@ -68,10 +68,10 @@ void ObbModel::prepareFile() {
     permissionChecker->removeAnswerListener({this, &ObbModel::onPermissionAnswer});
     if (!attempt([this] { registerFile(); }))
         return;
-    if (!service().isDelivered())
-        attempt([] { service().download(); });
-    else if (!service().mountedFolder())
-        attempt([] { service().mount(); });
+    if (!expansionFiles().isDelivered())
+        attempt([] { expansionFiles().download(); });
+    else if (!expansionFiles().mountedFolder())
+        attempt([] { expansionFiles().mount(); });
     else
         complete();
 }
@@ -81,13 +81,13 @@ void ObbModel::registerFile() {
     const ExpansionFiles::Descriptor file{"main", leadingInt(*apkVersion),
                                           apkVersion->ends_with('5') ? *obbBytesSD : *obbBytesHD};
     log(formatText("Expansion file version: {}, size: {}", file.version, file.size));
-    service().registerFile(file, {.connected = {this, [] { log("connectedHandler()"); }},
-                                  .downloadStateChanged = {this, &ObbModel::onDownloadState},
-                                  .downloadProgressed = {this, logProgress},
-                                  .downloadCompleted = {this, &ObbModel::onDownloadCompleted},
-                                  .mountStateChanged = {this, &ObbModel::onMountState}});
-    log(formatText("Expansion file delivered: {}", service().isDelivered()));
-    log(service().fileName(), service().folder());
+    expansionFiles().registerFile(file, {.connected = {this, [] { log("connectedHandler()"); }},
+                                         .downloadStateChanged = {this, &ObbModel::onDownloadState},
+                                         .downloadProgressed = {this, logProgress},
+                                         .downloadCompleted = {this, &ObbModel::onDownloadCompleted},
+                                         .mountStateChanged = {this, &ObbModel::onMountState}});
+    log(formatText("Expansion file delivered: {}", expansionFiles().isDelivered()));
+    log(expansionFiles().fileName(), expansionFiles().folder());
     log(file.size, file.version);
 }
 
@@ -99,7 +99,7 @@ void ObbModel::onDownloadState(int state) {
 
 void ObbModel::onDownloadCompleted() {
     log("completeHandler()");
-    attempt([] { service().mount(); });
+    attempt([] { expansionFiles().mount(); });
 }
 
 void ObbModel::onMountState(int state) {
@@ -120,7 +120,7 @@ bool ObbModel::attempt(const std::function<void()>& step) {
 }
 
 void ObbModel::complete() {
-    const auto folder = service().mountedFolder();
+    const auto folder = expansionFiles().mountedFolder();
     mountedPath = folder ? "file://" + *folder + "/" : std::string(failedPath);
     log("OBB path: " + *mountedPath);
     bubbleMessage(ObbModelMessage::GOT_FILE);

@@ -11,7 +11,7 @@ using enum PermissionCheckerModelMessage;
 
 constexpr std::array allAnswers{PERMISSION_GRANTED, PERMISSION_DENIED, PERMISSION_UNKNOWN};
 
-Permissions& service() {
+Permissions& permissionService() {
     return *runtime().services().permissions;
 }
 
@@ -45,7 +45,7 @@ std::optional<PermissionAnswer> IPermissionCheckerModelImmutable::storageAnswerI
 void PermissionCheckerModel::init() {
     AbstractModel::init();
     if (isEnabled && PlatformUtils::isMobile())
-        service().start();
+        permissionService().start();
     else
         cameraGranted = storageGranted = true;
 }
@@ -61,7 +61,7 @@ IPermissionCheckerModel& PermissionCheckerModel::checkStorage() {
 }
 
 IPermissionCheckerModel& PermissionCheckerModel::openSettings() {
-    service().openSettings();
+    permissionService().openSettings();
     return *this;
 }
 
@@ -71,10 +71,11 @@ void PermissionCheckerModel::check(std::string_view permission, bool& granted) {
     if (!isEnabled)
         return log("Permission checker is disabled!");
 
-    granted = service().stateOf(permission) == Permissions::State::Granted;
+    granted = permissionService().stateOf(permission) == Permissions::State::Granted;
     if (granted)
         return bubbleMessage(PERMISSION_GRANTED);
-    service().request(permission, {this, [this, &granted](Permissions::State state) { answer(state, granted); }});
+    permissionService().request(permission,
+                                {this, [this, &granted](Permissions::State state) { answer(state, granted); }});
 }
 
 void PermissionCheckerModel::answer(Permissions::State state, bool& granted) {

@@ -11,7 +11,7 @@ namespace {
 using enum SignInModelMessage;
 using StartStatus = SignInService::StartStatus;
 
-SignInService& service() {
+SignInService& signInService() {
     return *runtime().services().signIn;
 }
 
@@ -49,11 +49,11 @@ std::optional<std::string> MobrixGoogleSignInModel::nickname() const {
 
 ISignInModel& MobrixGoogleSignInModel::initialize() {
     wasAskedToStart = true;
-    service().start({.started = {this, &MobrixGoogleSignInModel::onStarted},
-                     .silentLoginChecked = {this, &MobrixGoogleSignInModel::onSilentLoginChecked},
-                     .loggedIn = {this, &MobrixGoogleSignInModel::onLoggedIn},
-                     .loginFailed = {this, &MobrixGoogleSignInModel::onLoginFailed},
-                     .loggedOut = {this, &MobrixGoogleSignInModel::onLoggedOut}});
+    signInService().start({.started = {this, &MobrixGoogleSignInModel::onStarted},
+                           .silentLoginChecked = {this, &MobrixGoogleSignInModel::onSilentLoginChecked},
+                           .loggedIn = {this, &MobrixGoogleSignInModel::onLoggedIn},
+                           .loginFailed = {this, &MobrixGoogleSignInModel::onLoginFailed},
+                           .loggedOut = {this, &MobrixGoogleSignInModel::onLoggedOut}});
     return *this;
 }
 
@@ -64,7 +64,7 @@ ISignInModel& MobrixGoogleSignInModel::signIn() {
     if (isWaitingForSilentLogin)
         loginOnSilentComplete = true;
     else if (!failedToStart)
-        service().login();
+        signInService().login();
     bubbleMessage(SIGN_IN_STARTED);
     if (failedToStart)
         onLoginFailed(SignInService::LoginFailure::Error);
@@ -72,10 +72,10 @@ ISignInModel& MobrixGoogleSignInModel::signIn() {
 }
 
 ISignInModel& MobrixGoogleSignInModel::signOut() {
-    if (!wasAskedToStart || pending || !service().isLoggedIn())
+    if (!wasAskedToStart || pending || !signInService().isLoggedIn())
         return *this;
     pending = true;
-    service().logout();
+    signInService().logout();
     bubbleMessage(SIGN_OUT_STARTED);
     return *this;
 }
@@ -92,7 +92,7 @@ void MobrixGoogleSignInModel::onSilentLoginChecked(bool isPossible) {
     log(formatText("Can do silent login: {}", isPossible));
     if (std::exchange(isWaitingForSilentLogin, false) && std::exchange(loginOnSilentComplete, false) && !isPossible) {
         log("Login manually!");
-        service().login();
+        signInService().login();
     }
 }
 

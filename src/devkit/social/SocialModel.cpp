@@ -7,7 +7,7 @@ namespace devkit {
 
 namespace {
 
-Sharing& service() {
+Sharing& sharing() {
     return *runtime().services().sharing;
 }
 
@@ -18,27 +18,27 @@ void MobrixSocialModel::init() {
     if (!isEnabled || !PlatformUtils::isMobile())
         return log("MobrixSocialModel only works on mobile!");
     try {
-        service().startFacebook(facebookAppId, {this, &MobrixSocialModel::onFacebookStarted});
+        sharing().startFacebook(facebookAppId, {this, &MobrixSocialModel::onFacebookStarted});
     } catch (const std::exception&) {
         // The game does without Facebook, which then never reads as supported.
     }
 }
 
 ISocialModel& MobrixSocialModel::shareCommon(const std::string& subject) {
-    service().openShareSheet(subject);
+    sharing().openShareSheet(subject);
     return *this;
 }
 
 ISocialModel& MobrixSocialModel::shareFacebook(const std::string& title, const std::string&, const Text& link,
                                                const Text&) {
     if (canUseFacebook())
-        service().shareFacebookLink(title, link.value_or(""), {this, &MobrixSocialModel::onDialogClosed});
+        sharing().shareFacebookLink(title, link.value_or(""), {this, &MobrixSocialModel::onDialogClosed});
     return *this;
 }
 
 ISocialModel& MobrixSocialModel::logEventFacebook(const std::string& name, double valueToSum, const Value& parameters) {
     if (canUseFacebook())
-        service().logFacebookEvent(name, valueToSum, parameters);
+        sharing().logFacebookEvent(name, valueToSum, parameters);
     return *this;
 }
 

@@ -168,7 +168,7 @@ void registerDebugCommands(ClassRegistry::Package& game) {
     game.add<DebugStopSaveLevelProgressCommand>("level_progress_stop", "Stops saving level progress. Params: none");
 }
 
-void registerGuards(ClassRegistry::Package guards) {
+void registerGameplayGuards(ClassRegistry::Package guards) {
     guards.add<ApiVersionIs10Guards, ApiVersionIs20Guards, AppIsNotLockedGuards>();
     guards.add<ScenarioIsAutoPlayOrIsNotActiveGuards, ScenarioIsNotActiveGuards>();
     guards.add<ScenarioAffectsLevelProgressGuards, ScenarioAffectsLevelProgressOnCompleteOnlyGuards>();
@@ -184,7 +184,7 @@ void registerGameplayClasses(ClassRegistry& registry) {
     registerProgressCommands(game);
     registerHelpCommands(game);
     registerDebugCommands(game);
-    registerGuards(registry.package("com.quorvane.escape.commands.guards"));
+    registerGameplayGuards(registry.package("com.quorvane.escape.commands.guards"));
     registry.package("com.quorvane.escape.models.barCode").add<IBarCodeModel, BarCodeModel>();
 }
 

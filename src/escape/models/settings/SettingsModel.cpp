@@ -57,7 +57,7 @@ Value SettingsModel::snapshot() const {
 IAppObjectModel& SettingsModel::setSnapshot(const Value& record) {
     if (record.present())
         restore(record);
-    bubbleMessage(POPULATED);
+    bubbleMessage(SettingsModelMessage::POPULATED);
     return *this;
 }
 

@@ -55,7 +55,7 @@ IUserModel& UserModel::setId(const std::string& value) {
 }
 
 IUserModel& UserModel::populateComplete() {
-    bubbleMessage(POPULATED);
+    bubbleMessage(UserModelMessage::POPULATED);
     return *this;
 }
 
