@@ -3,6 +3,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/input/TouchRouter.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/Fetcher.h"
 #include "platform/io/LocalStore.h"
 #include "platform/services/standins/StandIns.h"
@@ -28,6 +29,7 @@ struct Runtime::Parts {
     Runtime& owner;
     const Options options;
 
+    DataFolderLock dataFolderLock{options.dataDir};
     Environment environment{options};
     Fonts fonts{options.appDir / "fonts"};
     Ref<Application> application = make<Application>();

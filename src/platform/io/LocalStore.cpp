@@ -15,19 +15,30 @@ struct Damage {
 };
 
 constexpr int lockWaitMilliseconds = 2000;
+constexpr const char* selectRecord = "SELECT record FROM entries WHERE slot = ?";
+
+/// Even to be read, a database makes files beside itself, unless it is told that there is no log to look at.
+std::string readOnlyAddress(const fs::path& file) {
+    std::error_code noLog;
+    const bool hasLog = fs::file_size(file.string() + "-wal", noLog) > 0 && !noLog;
+    const std::string path = replaceAll(replaceAll(replaceAll(file.string(), "%", "%25"), "?", "%3F"), "#", "%23");
+    return formatText("file:{}?{}", path, hasLog ? "mode=ro" : "immutable=1");
+}
 
 } // namespace
 
 class LocalStore::Database {
 public:
+    struct ReadOnly {};
+
+    Database(const fs::path& file, ReadOnly) : name(file.string()) {
+        open(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+
     explicit Database(const fs::path& file) : name(file.string()) {
         std::error_code reportedByOpening;
         fs::create_directories(file.parent_path(), reportedByOpening);
-        sqlite3* opened = nullptr;
-        const int status = sqlite3_open(file.c_str(), &opened);
-        connection.reset(opened);
-        check(status);
-        sqlite3_busy_timeout(opened, lockWaitMilliseconds);
+        open(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 
         if (const auto verdict = run("PRAGMA quick_check(1)"); verdict != "ok")
             throw Damage{verdict.value_or("")};
@@ -52,6 +63,14 @@ public:
     }
 
 private:
+    void open(const std::string& address, int flags) {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open_v2(address.c_str(), &opened, flags, nullptr);
+        connection.reset(opened);
+        check(status);
+        sqlite3_busy_timeout(opened, lockWaitMilliseconds);
+    }
+
     int check(int status) const {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
             return status;
@@ -84,11 +103,37 @@ auto LocalStore::withDatabase(Access access) {
 }
 
 std::optional<std::string> LocalStore::read(std::string_view slot) {
-    return withDatabase([&](Database& db) { return db.run("SELECT record FROM entries WHERE slot = ?", {slot}); });
+    try {
+        return withDatabase([&](Database& db) { return db.run(selectRecord, {slot}); });
+    } catch (const std::exception&) {
+        const bool failedBefore = std::exchange(readHasFailed, true);
+        auto record = readWithoutWriting(slot);
+        readHasFailed = failedBefore;
+        return record;
+    }
+}
+
+std::optional<std::string> LocalStore::readWithoutWriting(std::string_view slot) const {
+    if (!fs::exists(file) || fs::is_empty(file))
+        return {};
+    try {
+        return Database(file, Database::ReadOnly()).run(selectRecord, {slot});
+    } catch (const Damage& damage) {
+        throw Error("Cannot use {}: {}", file.string(), damage.reason);
+    }
 }
 
 void LocalStore::write(std::string_view slot, std::string_view record) {
-    withDatabase([&](Database& db) { db.run("INSERT OR REPLACE INTO entries VALUES (?, ?)", {slot, record}); });
+    try {
+        if (readHasFailed)
+            throw Error("Cannot use {}: it could not be read, so it is left as it is", file.string());
+        withDatabase([&](Database& db) { db.run("INSERT OR REPLACE INTO entries VALUES (?, ?)", {slot, record}); });
+        lastWriteFailed = false;
+    } catch (const std::exception& error) {
+        if (!std::exchange(lastWriteFailed, true))
+            logFailure(formatText("Progress is not being saved. {}", error.what()));
+        throw;
+    }
 }
 
 void LocalStore::setDamagedFileAside(std::string_view reason) {

@@ -10,6 +10,9 @@ namespace platform {
 
 /// Answers at once. The database is opened on first use; a damaged one is set aside under another name and a fresh
 /// one takes its place. Any other failure throws, and a failed write leaves the earlier record whole.
+///
+/// A database that cannot be written, on a full or read-only disk, is still read. Once a read has failed nothing more
+/// is written: the game would save a new player's progress over the one that it could not see.
 class LocalStore {
 public:
     static constexpr std::string_view fileName = "saves.db";
@@ -25,10 +28,13 @@ private:
 
     template <class Access>
     auto withDatabase(Access access);
+    std::optional<std::string> readWithoutWriting(std::string_view slot) const;
     void setDamagedFileAside(std::string_view reason);
 
     std::filesystem::path file;
     std::unique_ptr<Database> database;
+    bool readHasFailed = false;
+    bool lastWriteFailed = false;
 };
 
 } // namespace platform

@@ -70,5 +70,22 @@ TEST(LocalStore, AFullDiskFailsAWriteAndLeavesTheEarlierRecordOrFileWhole) {
     EXPECT_EQ(asText(readFile(data.path / "cloud")), "earlier");
 }
 
+TEST(LocalStore, WhatCouldNotBeReadIsNotWrittenOver) {
+    const TemporaryFolder data;
+    const CapturedLog log;
+    const auto file = data.path / "saves.db";
+    LocalStore(data.path).write("user", "veteran");
+
+    LocalStore store(data.path);
+    std::filesystem::rename(file, data.path / "away");
+    std::filesystem::create_directories(file / "obstacle");
+    EXPECT_THAT(errorOf([&] { store.read("user"); }), HasSubstr("saves.db"));
+    std::filesystem::remove_all(file);
+    std::filesystem::rename(data.path / "away", file);
+
+    EXPECT_THAT(errorOf([&] { store.write("user", "newcomer"); }), HasSubstr("could not be read"));
+    EXPECT_EQ(store.read("user"), "veteran");
+}
+
 } // namespace
 } // namespace platform
