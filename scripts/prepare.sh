@@ -1,12 +1,14 @@
 # Shared by ./play, ./check and .ci/run, which source it from the project's root.
 
+# install_missing_packages [LIST]
 install_missing_packages() {
+    local list=${1:-packages.txt}
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not a Debian system: the equivalents of packages.txt must be installed already." >&2
+        echo "This is not a Debian system: the equivalents of $list must be installed already." >&2
         return
     fi
     local missing
-    missing=$(comm -23 <(sed -E '/^(#|$)/d' packages.txt | sort) \
+    missing=$(comm -23 <(sed -E '/^(#|$)/d' "$list" | sort) \
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) | xargs)
     [ -n "$missing" ] || return 0
 
