@@ -63,7 +63,7 @@ public:
     }
 
     Files entries() const {
-        const Atlas atlas(bitmaps);
+        const Atlas atlas(bitmaps, Atlas::Pages::Small);
         std::vector<std::string> pages(atlas.pages.size());
         inParallel(pages.size(), [&](size_t page) { pages[page] = atlas.pages[page].png(); });
         Files files{{"version", "2"}};

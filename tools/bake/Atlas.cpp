@@ -16,10 +16,10 @@ struct Layout {
     int width = 0, height = 0;
     long leftOver = 0;
 
-    Layout(std::vector<stbrp_rect> wanted, int pageWidth) : rects(std::move(wanted)) {
+    Layout(std::vector<stbrp_rect> wanted, int pageWidth, int pageHeight) : rects(std::move(wanted)) {
         std::vector<stbrp_node> nodes(size_t(pageWidth), stbrp_node{});
         stbrp_context context;
-        stbrp_init_target(&context, pageWidth, longestSide, nodes.data(), pageWidth);
+        stbrp_init_target(&context, pageWidth, pageHeight, nodes.data(), pageWidth);
         stbrp_pack_rects(&context, rects.data(), int(rects.size()));
         for (const auto& rect : rects) {
             if (rect.was_packed) {
@@ -34,23 +34,30 @@ struct Layout {
     std::pair<long, long> cost() const { return {leftOver, long(width) * height}; }
 };
 
-Layout tightestLayout(const std::vector<stbrp_rect>& rects) {
+Layout tightestLayout(const std::vector<stbrp_rect>& rects, Atlas::Pages size) {
     constexpr int widthStep = 32;
-    Layout best(rects, longestSide);
-    for (int width = longestSide - widthStep; width > 0; width -= widthStep)
-        if (Layout narrower(rects, width); narrower.cost() < best.cost())
+    int widest = size == Atlas::Pages::Small ? 2048 : longestSide;
+    int height = size == Atlas::Pages::Small ? 1088 : longestSide;
+    for (const auto& rect : rects) {
+        widest = std::max(widest, int(rect.w));
+        height = std::max(height, int(rect.h));
+    }
+
+    Layout best(rects, widest, height);
+    for (int width = widest - widthStep; width > 0; width -= widthStep)
+        if (Layout narrower(rects, width, height); narrower.cost() < best.cost())
             best = std::move(narrower);
     return best;
 }
 
 } // namespace
 
-Atlas::Atlas(const std::vector<const Bitmap*>& pictures) : slots(pictures.size()) {
+Atlas::Atlas(const std::vector<const Bitmap*>& pictures, Pages size) : slots(pictures.size()) {
     std::vector<stbrp_rect> waiting;
     for (const Bitmap* picture : pictures)
         waiting.push_back({int(waiting.size()), picture->width + 2 * bleed, picture->height + 2 * bleed, 0, 0, 0});
     while (!waiting.empty()) {
-        const Layout layout = tightestLayout(waiting);
+        const Layout layout = tightestLayout(waiting, size);
         Bitmap& page = pages.emplace_back(layout.width, layout.height);
         waiting.clear();
         for (const auto& rect : layout.rects) {

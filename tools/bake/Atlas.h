@@ -15,7 +15,10 @@ struct Atlas {
     /// One for each picture, in the order given.
     std::vector<Slot> slots;
 
-    explicit Atlas(const std::vector<const Bitmap*>& pictures);
+    /// Small pages are about a screen each, so that the game can decode them side by side.
+    enum class Pages { Few, Small };
+
+    explicit Atlas(const std::vector<const Bitmap*>& pictures, Pages size = Pages::Few);
     static bool canHold(const Bitmap& picture);
 };
 

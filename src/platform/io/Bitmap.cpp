@@ -5,8 +5,11 @@
 #include "platform/io/Owned.h"
 
 #include <SDL_image.h>
+#include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <future>
 #include <mutex>
 #include <optional>
 
@@ -74,13 +77,46 @@ void startCodecs() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
-void copyPremultiplied(const std::uint8_t* from, std::uint8_t* to, int pixelCount) {
-    for (int i = 0; i < pixelCount; ++i, from += 4, to += 4) {
-        const unsigned alpha = from[3];
-        for (int channel = 0; channel < 3; ++channel)
-            to[channel] = static_cast<std::uint8_t>((from[channel] * alpha + 127) / 255);
-        to[3] = from[3];
+void premultiply(Bytes& pixels) {
+    for (std::uint8_t* pixel = pixels.data(); pixel != pixels.data() + pixels.size(); pixel += 4) {
+        const unsigned alpha = pixel[3];
+        for (int channel = 0; alpha != 255 && channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
     }
+}
+
+/// Straight into the bitmap: an atlas is tens of megabytes, and a second copy would double the time and the memory.
+Bitmap decodePng(ByteView encoded, std::string_view name) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const ScopeExit release([&] { png_image_free(&png); });
+    if (png_image_begin_read_from_memory(&png, encoded.data(), encoded.size())) {
+        png.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+        if (png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+            premultiply(bitmap.pixels);
+            return bitmap;
+        }
+    }
+    throw Error("Cannot decode {}: {}", name, png.message);
+}
+
+Bitmap decodeJpeg(ByteView encoded, std::string_view name) {
+    startCodecs();
+    const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())));
+    if (const Surface jpeg{IMG_LoadJPG_RW(stream.get())}) {
+        Bitmap bitmap(jpeg->w, jpeg->h);
+        if (SDL_ConvertPixels(jpeg->w, jpeg->h, jpeg->format->format, jpeg->pixels, jpeg->pitch, SDL_PIXELFORMAT_RGBA32,
+                              bitmap.pixels.data(), bitmap.stride()) == 0)
+            return bitmap;
+    }
+    throw Error("Cannot decode {}: {}", name, SDL_GetError());
+}
+
+/// Touching a picture's memory for the first time costs more than decoding it, unless it comes in huge pages.
+void adviseHugePages(void* memory, std::size_t size) {
+    constexpr std::size_t hugePage = 2 * limits::megabyte;
+    if (std::align(hugePage, hugePage, memory, size))
+        madvise(memory, size - size % hugePage, MADV_HUGEPAGE);
 }
 
 void undoPremultiplication(Bytes& pixels) {
@@ -93,21 +129,33 @@ void undoPremultiplication(Bytes& pixels) {
 
 } // namespace
 
+Bitmap::Bitmap(int width, int height) : width(width), height(height) {
+    const std::size_t size = static_cast<std::size_t>(width) * height * bytesPerPixel;
+    pixels.reserve(size);
+    adviseHugePages(pixels.data(), size);
+    pixels.resize(size);
+}
+
 Bitmap decodeBitmap(ByteView encoded, std::string_view name) {
     checkHeader(encoded, name);
-    startCodecs();
-    const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())));
-    Surface surface(isPng(encoded) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
-        throw Error("Cannot decode {}: {}", name, SDL_GetError());
+    return isPng(encoded) ? decodePng(encoded, name) : decodeJpeg(encoded, name);
+}
 
-    Bitmap bitmap(surface->w, surface->h);
-    const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < bitmap.height; ++y)
-        copyPremultiplied(rows + y * surface->pitch, bitmap.at(0, y), bitmap.width);
-    return bitmap;
+std::vector<Bitmap> decodeBitmaps(const std::vector<EncodedPicture>& pictures) {
+    std::vector<Bitmap> bitmaps(pictures.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decodeRest = [&] {
+        for (std::size_t index; (index = next++) < pictures.size();)
+            bitmaps[index] = decodeBitmap(pictures[index].content, pictures[index].name);
+    };
+
+    std::vector<std::future<void>> others;
+    while (others.size() + 1 < std::min<std::size_t>(pictures.size(), std::thread::hardware_concurrency()))
+        others.push_back(std::async(std::launch::async, decodeRest));
+    decodeRest();
+    for (auto& other : others)
+        other.get();
+    return bitmaps;
 }
 
 Bytes encodePng(const Bitmap& bitmap) {

@@ -3,6 +3,8 @@
 
 #include "platform/io/Bytes.h"
 
+#include <string>
+
 namespace platform {
 
 /// Rows of RGBA pixels, top row first and without padding, the colours premultiplied by alpha.
@@ -15,8 +17,7 @@ struct Bitmap {
 
     Bitmap() = default;
     /// A transparent picture.
-    Bitmap(int width, int height)
-        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height * bytesPerPixel) {}
+    Bitmap(int width, int height);
 
     int stride() const { return width * bytesPerPixel; }
     std::uint8_t* at(int x, int y) { return &pixels[y * stride() + x * bytesPerPixel]; }
@@ -25,6 +26,14 @@ struct Bitmap {
 
 /// Decodes a PNG or a JPEG. Anything else, or a damaged or oversized picture, throws an error that holds `name`.
 Bitmap decodeBitmap(ByteView encoded, std::string_view name);
+
+struct EncodedPicture {
+    Bytes content;
+    std::string name;
+};
+
+/// The same for several pictures, side by side on the machine's cores.
+std::vector<Bitmap> decodeBitmaps(const std::vector<EncodedPicture>& pictures);
 
 Bytes encodePng(const Bitmap& bitmap);
 

@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <bit>
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -12,9 +15,19 @@ bool supportsBgra() {
 }
 
 void swapRedAndBlue(Bitmap& picture) {
-    const std::span bytes(picture.pixels);
-    for (std::size_t red = 0; red < bytes.size(); red += Bitmap::bytesPerPixel)
-        std::swap(bytes[red], bytes[red + 2]);
+    constexpr std::uint64_t lowChannels = 0x000000FF000000FF, keptChannels = 0xFF00FF00FF00FF00;
+    static_assert(std::endian::native == std::endian::little);
+
+    // Two pixels at a time, since this holds up the frame in which a picture first shows.
+    std::uint8_t* at = picture.pixels.data();
+    std::uint8_t* const end = at + picture.pixels.size();
+    for (std::uint64_t two; end - at >= 8; at += sizeof two) {
+        std::memcpy(&two, at, sizeof two);
+        two = (two & keptChannels) | (two & lowChannels) << 16 | (two >> 16 & lowChannels);
+        std::memcpy(at, &two, sizeof two);
+    }
+    if (at != end)
+        std::swap(at[0], at[2]);
 }
 
 } // namespace

@@ -31,13 +31,17 @@ LibraryArchive LibraryArchive::read(ByteView bytes, double contentScaleFactor) {
     requireEntry(zip, versionEntry);
 
     LibraryArchive archive{LibraryDescription::read(parseJson(asFileText(zip.read(descriptionEntry))))};
+    std::vector<EncodedPicture> files;
     for (AtlasDescription& atlas : archive.description.atlasesFor(contentScaleFactor)) {
         requireEntry(zip, atlas.file);
         if (archive.description.compressedTextures)
             throw Error("Animation library: \"{}\" is a compressed atlas, which is not supported", atlas.file);
-        Bitmap picture = decodeBitmap(zip.read(atlas.file), atlas.file);
-        archive.atlases.push_back({std::move(atlas), std::move(picture)});
+        files.push_back({zip.read(atlas.file), atlas.file});
+        archive.atlases.push_back({std::move(atlas)});
     }
+    auto atlas = archive.atlases.begin();
+    for (Bitmap& picture : decodeBitmaps(files))
+        (atlas++)->picture = std::move(picture);
     return archive;
 }
 
