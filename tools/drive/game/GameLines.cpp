@@ -14,6 +14,12 @@ void awaitState(Robot& robot, const GameConsole& console, AbstractState state) {
     robot.runFrames(4);
 }
 
+void listAliases(Robot&, const Arguments&) {
+    for (const ClassRecord* record : ClassRegistry::instance().records())
+        if (!record->alias.empty())
+            log(formatText("{:36}{}", record->alias, record->description));
+}
+
 void addFlowLines(Driver& driver, const Ref<GameConsole>& console) {
     driver.addLines({
         {"do", "LINE...",
@@ -27,6 +33,7 @@ void addFlowLines(Driver& driver, const Ref<GameConsole>& console) {
                               arguments.word(0));
              robot.runFrames();
          }},
+        {"list aliases", "", listAliases},
         {"wait lobby", "", [=](Robot& robot, const Arguments&) { awaitState(robot, *console, MainState::LOBBY); }},
         {"wait level", "", [=](Robot& robot, const Arguments&) { awaitState(robot, *console, MainState::GAME); }},
         {"start", "LEVEL",
