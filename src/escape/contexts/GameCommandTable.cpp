@@ -104,6 +104,8 @@ void mapMiniGames(ICommandMapper& table) {
     whenProgressCounts(table.map<PickSuitableHintCommand>({Screen::COMPLETE, Screen::EXIT}));
     whenProgressCounts(table.map<ResetInactivityTimerCommand, StartInactivityTimerCommand>(Screen::COMPLETE));
     table.map<RemoveCurrentMiniGameCommand>(Screen::DISPOSED);
+    // Closing the window saves nothing, so a lock just solved or left would be lost until the next tap.
+    whenProgressCounts(table.map<SaveLevelProgressCommand>(Screen::DISPOSED));
 }
 
 void mapHints(ICommandMapper& table) {
