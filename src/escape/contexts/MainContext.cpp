@@ -66,6 +66,7 @@ void MainContext::mainResourcesModelInitialized() {
     runStartStep([this] {
         shareMainResources();
         createAlert();
+        createPermissionCheckerModel();
         useOBB ? createOBBModel() : continueInit();
     });
 }
@@ -86,14 +87,21 @@ void MainContext::gotOBBFile(const IMessage& message) {
 
 /// The command table takes the start on from the user's id to the lobby.
 void MainContext::continueInit() {
-    createSharedModels();
-    addScreen<IMainFadeView>();
-    addScreen<INetworkStatusView>();
+    createAnalyticsProxyModel();
+    createModels();
+    createViews();
+    // Until now there was nothing to save, and nobody to report an error to.
     listenToApplication();
+    listenUncaughtErrors();
     if (clearCacheOnStart)
         executeCommand<DebugClearAllCacheCommand>();
     executeCommand<RegisterCommandListAliasesCommand>();
     executeCommand<GetUserIdCommand>();
+}
+
+void MainContext::createViews() {
+    addScreen<IMainFadeView>();
+    addScreen<INetworkStatusView>();
 }
 
 void MainContext::appLevelChanged() {
@@ -165,18 +173,24 @@ void MainContext::showStatsChanged() {
         runtime().stage().hideStats();
 }
 
-/// Until the shared models exist there is nothing to save, and nobody to report an error to.
 void MainContext::listenToApplication() {
     Application& application = runtime().application();
     application.addEventListener(Application::DEACTIVATE, {this, &MainContext::handleDeactivate});
-    application.addEventListener(Application::ACTIVATE, {this, [this] { executeCommand<ActivateCommand>(); }});
+    application.addEventListener(Application::ACTIVATE, {this, &MainContext::handleActivate});
     application.addEventListener(Application::CLOSING, {this, [this] { executeCommand<ExitGameCommand>(); }});
-    loaderInfo->addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, {this, &MainContext::onUncaughtError});
+}
+
+void MainContext::handleActivate() {
+    executeCommand<ActivateCommand>();
 }
 
 void MainContext::handleDeactivate() {
     executeCommand<RemoteSaveGameSnapshotCommand>();
     executeCommand<DeactivateCommand>();
+}
+
+void MainContext::listenUncaughtErrors() {
+    loaderInfo->addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, {this, &MainContext::onUncaughtError});
 }
 
 /// Only the first error is reported: later ones are likely to be its consequences.

@@ -32,6 +32,7 @@ private:
     void createOBBModel();
     void gotOBBFile(const IMessage& message);
     void continueInit();
+    void createViews();
 
     void appLevelChanged();
     void showLobbyContext();
@@ -44,22 +45,37 @@ private:
     void showStatsChanged();
 
     void listenToApplication();
+    void handleActivate();
     void handleDeactivate();
+    void listenUncaughtErrors();
     void onUncaughtError(UncaughtErrorEvent& event);
 
     // In MainModels.cpp.
     void createFirstModels();
+    void createGAModel();
+    void createStateModel();
     void shareMainResources();
-    void createSharedModels();
-    void createPlayerModels();
-    void createServiceModels();
+    void createPermissionCheckerModel();
+    void createAnalyticsProxyModel();
+    void createModels();
+    void createNetworkMonitor();
+    void createStores();
     void createPromotionModels();
 
-    /// A child model that the commands of all three contexts can take.
+    /// A model that the commands of all three contexts can take.
     template <class T>
-    Ref<T> createSharedModel(std::string_view name = {}) {
-        const auto model = createModel<T>(name);
-        share<T>(model, {contextFactory}, name);
+    Ref<T> createShared(std::string_view name = {}) {
+        const auto model = modelFactory->getInstance<T>();
+        share<T>(model, {factory, contextFactory}, name);
+        return model;
+    }
+
+    /// The same as a child model, which what the `readers` create can take as a ReadSide.
+    template <class T, class ReadSide>
+    Ref<T> addShared(std::initializer_list<Ref<IAppFactory>> readers, std::string_view name = {}) {
+        const auto model = createShared<T>(name);
+        share<ReadSide>(model, readers, name);
+        addModel(model);
         return model;
     }
 

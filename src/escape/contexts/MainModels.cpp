@@ -33,17 +33,23 @@ namespace escape {
 /// What the loading screen and the main load need.
 void MainContext::createFirstModels() {
     resources = createResourceModel<IMainResourceModel>();
+    settingsModel = addShared<ISettingsModel, ISettingsModelImmutable>({modelFactory, viewFactory, uiFactory});
+    createGAModel();
+    createStateModel();
+}
 
-    settingsModel = createSharedModel<ISettingsModel>();
-    share<ISettingsModelImmutable>(settingsModel, {modelFactory, viewFactory, uiFactory});
+void MainContext::createGAModel() {
+    addShared<IGAModel, IGAModel>({modelFactory});
+}
 
-    share<IGAModel>(createSharedModel<IGAModel>(), {modelFactory});
-
-    stateModel = createModel<IStateModel>();
+/// The lobby and each level have a state of their own, so this one is not filed for them.
+void MainContext::createStateModel() {
+    stateModel = modelFactory->getInstance<IStateModel>();
+    share<IStateModel>(stateModel, {factory});
     share<IStateModelImmutable>(stateModel, {viewFactory}, "mainStateModel");
 }
 
-/// What the alert and the expansion file need.
+/// What the alert needs.
 void MainContext::shareMainResources() {
     // The lobby and each level later file their own bundle and texts under the second names.
     for (const char* name : {"inGameUIBundle", "assetsBundle"})
@@ -57,69 +63,70 @@ void MainContext::shareMainResources() {
     share<ILevelDataListModelImmutable>(resources->levelDataListModel(), {viewFactory, uiFactory},
                                         "levelDataListModel");
 
-    appModel = modelFactory->getInstance<IAppModel>();
-    share<IAppModel>(appModel, {factory, contextFactory});
+    appModel = createShared<IAppModel>();
     share<IAppModelImmutable>(appModel, {viewFactory});
+}
 
+void MainContext::createPermissionCheckerModel() {
     share<IPermissionCheckerModel>(createModel<IPermissionCheckerModel>(), {modelFactory, uiFactory});
 }
 
-void MainContext::createSharedModels() {
-    // Only now do its messages reach the table, whose commands need the models below.
-    addModel(appModel);
-
-    pauseModel = createSharedModel<IPauseModel>();
-    share<IPauseModelImmutable>(pauseModel, {viewFactory});
-
-    const auto engineConfig = createSharedModel<IEngineConfigModel>();
-    share<IEngineConfigModelImmutable>(engineConfig, {viewFactory, uiFactory});
-
-    createServiceModels();
-    createPlayerModels();
-    createPromotionModels();
+void MainContext::createAnalyticsProxyModel() {
+    addModel(createShared<IAnalyticsProxyModel>());
 }
 
-/// The stores read the network monitor and the sign-in model, so those come first.
-void MainContext::createServiceModels() {
-    createSharedModel<IAnalyticsProxyModel>();
-    createSharedModel<IFireBaseModel>();
-    share<INetworkMonitorModelImmutable>(createSharedModel<INetworkMonitorModel>(),
-                                         {modelFactory, viewFactory, uiFactory});
-    share<ISignInModelImmutable>(createSharedModel<ISignInModel>(), {modelFactory, viewFactory, uiFactory});
+/// A message that is forwarded to the models reaches them in this order.
+void MainContext::createModels() {
+    createNetworkMonitor();
+    share<IEngineConfigModelImmutable>(createShared<IEngineConfigModel>(), {viewFactory, uiFactory});
 
+    const auto adsConfig = modelFactory->getInstance<IAdsConfigModel>();
+    share<IAdsConfigModelImmutable>(adsConfig, {viewFactory, uiFactory});
+    if (adsConfig->enabled())
+        addShared<IAdsModel, IAdsModel>({viewFactory});
+    pauseModel = addShared<IPauseModel, IPauseModelImmutable>({viewFactory});
+    addModel(adsConfig);
+    addShared<ISocialConfigModel, ISocialConfigModelImmutable>({viewFactory, uiFactory});
+
+    // Only from here on do the application's and the state's messages reach the table.
+    addModel(appModel);
+    for (const char* name : {"sfx", "music"})
+        addShared<ISoundModel, ISoundModelImmutable>({viewFactory, uiFactory}, name);
+    addShared<ILevelProxyDataModel, ILevelProxyDataModelImmutable>({uiFactory});
+    addModel(stateModel);
+
+    addShared<IUserModel, IUserModelImmutable>({viewFactory, uiFactory});
+    addShared<IVideoLimitModel, IVideoLimitModelImmutable>({uiFactory});
+    addShared<ISocialModel, ISocialModel>({uiFactory});
+    addShared<ISignInModel, ISignInModelImmutable>({modelFactory, viewFactory, uiFactory});
+    createStores();
+    createPromotionModels();
+    addModel(createShared<IBarCodeModel>());
+    addModel(createShared<IFireBaseModel>());
+}
+
+void MainContext::createNetworkMonitor() {
+    addShared<INetworkMonitorModel, INetworkMonitorModelImmutable>({modelFactory, viewFactory, uiFactory});
+}
+
+/// The remote store reads the network monitor and the sign-in model, which must exist by now.
+void MainContext::createStores() {
     const auto localStore = adopt<ISaveModel>(modelFactory->getInstance<LocalCacheSaveModel>(), "localSaveModel");
     share<ISaveModel>(localStore, {contextFactory}, "localSaveModel");
-    const auto remoteStore = createSharedModel<ISaveModel>("remoteSaveModel");
+
+    const auto remoteStore = createShared<ISaveModel>("remoteSaveModel");
+    addModel(remoteStore);
     share<CloudSyncModel>(adopt(make<CloudSyncModel>(remoteStore)), {contextFactory});
-
-    share<ISocialModel>(createSharedModel<ISocialModel>(), {uiFactory});
-    createSharedModel<IBarCodeModel>();
-}
-
-void MainContext::createPlayerModels() {
-    for (const char* name : {"sfx", "music"})
-        share<ISoundModelImmutable>(createSharedModel<ISoundModel>(name), {viewFactory, uiFactory}, name);
-    share<ILevelProxyDataModelImmutable>(createSharedModel<ILevelProxyDataModel>(), {uiFactory});
-    share<IUserModelImmutable>(createSharedModel<IUserModel>(), {viewFactory, uiFactory});
-    share<IVideoLimitModelImmutable>(createSharedModel<IVideoLimitModel>(), {uiFactory});
 }
 
 void MainContext::createPromotionModels() {
-    const auto adsConfig = createModel<IAdsConfigModel>();
-    share<IAdsConfigModelImmutable>(adsConfig, {viewFactory, uiFactory});
-    if (adsConfig->enabled())
-        share<IAdsModel>(createSharedModel<IAdsModel>(), {viewFactory});
+    addShared<ICrossPromoModel, ICrossPromoModelImmutable>({viewFactory, uiFactory});
 
-    share<ISocialConfigModelImmutable>(createSharedModel<ISocialConfigModel>(), {viewFactory, uiFactory});
-    share<ICrossPromoModelImmutable>(createSharedModel<ICrossPromoModel>(), {viewFactory, uiFactory});
+    const auto showcase = addShared<IShowcaseItemListModel, IShowcaseItemListModelImmutable>({viewFactory, uiFactory});
+    share<IShowcaseItemListModelImmutable>(showcase, {viewFactory, uiFactory}, "showcaseItemListModel");
 
-    const auto showcase = createSharedModel<IShowcaseItemListModel>();
-    for (const char* name : {"", "showcaseItemListModel"})
-        share<IShowcaseItemListModelImmutable>(showcase, {viewFactory, uiFactory}, name);
-
-    const auto interstitial = createSharedModel<IInterstitialAdModel>();
-    for (const char* name : {"", "interstitialAdModel"})
-        share<IInterstitialAdModelImmutable>(interstitial, {viewFactory, uiFactory}, name);
+    const auto promotion = addShared<IInterstitialAdModel, IInterstitialAdModelImmutable>({viewFactory, uiFactory});
+    share<IInterstitialAdModelImmutable>(promotion, {viewFactory, uiFactory}, "interstitialAdModel");
 }
 
 } // namespace escape
