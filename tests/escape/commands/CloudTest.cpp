@@ -1,4 +1,5 @@
 #include "escape/models/StoreKeys.h"
+#include "escape/models/appState/AppModel.h"
 #include "escape/models/level/ILevelModel.h"
 #include "escape/models/user/IUserModel.h"
 #include "game/GameTest.h"
@@ -77,6 +78,19 @@ TEST_F(Cloud, ProgressTakenOverDuringALevelIsTheOneThatStays) {
     startLevel("level_0");
     run("do item_interact id:key");
     EXPECT_TRUE(storedLevel()["itemList"].at(0)["collected"].truthy());
+}
+
+TEST_F(Cloud, TakingItOverLeavesALevelThatIsStillLoading) {
+    putInCloud(ahead);
+    startGame();
+    run("wait for text Game progress\ndo level_start");
+    ASSERT_TRUE(waitUntil([&] { return console->context("game") != nullptr; }));
+    ASSERT_FALSE(find<ILevelModel>());
+    run("do in lobby alert_ok\ndo in lobby alert_close\nwait 3");
+
+    EXPECT_EQ(find<IAppModel>()->currentLevelId(), std::nullopt);
+    EXPECT_FALSE(console->context("game"));
+    EXPECT_EQ(storedLevel(), parseJson(ahead)["levels"].at(0));
 }
 
 } // namespace

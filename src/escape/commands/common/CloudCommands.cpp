@@ -1,5 +1,6 @@
 #include "escape/commands/common/CloudCommands.h"
 
+#include "escape/commands/common/ExitCommands.h"
 #include "escape/commands/common/ProgressCommands.h"
 #include "escape/models/cloud/CloudSnapshot.h"
 
@@ -74,8 +75,9 @@ void MergeSnapshotsCommand::execute() {
 
 /// A level saves as it is left, and lives on through the fade; nothing of it may overwrite what is taken over.
 void MergeSnapshotsCommand::leaveRunningLevel() const {
+    // Not by the application's update, which a level that is still loading does not hear.
     if (appModel->currentLevelId())
-        appModel->update();
+        commandMapper->executeCommand<ExitLevelCommand>();
     if (appModel->isLeavingLevel())
         appModel->setSaveProgress(false);
 }
