@@ -69,16 +69,12 @@ void LoadLobbyResourcesCommand::mapLoadedValues(AssetLoader& files) {
     mapTexts(files, "lobby");
 }
 
-std::string AbstractLoadLevelFilesCommand::levelFolder() const {
-    return (obbBaseAssetsPath.isSet() ? *obbBaseAssetsPath : *baseAssetsPath + "levels/") + *levelId;
-}
-
 void LoadGameResourcesCommand::execute() {
     const auto files = make<AssetLoader>();
-    for (const char* file : {"/config.json", "/hints.json", "/items.zip"})
-        files->enqueue(levelFolder() + file);
+    for (const char* file : {"config.json", "hints.json", "items.zip"})
+        files->enqueue(levelFolder.pathOf(file));
     for (const char* extension : {".xml", ".png"})
-        files->enqueueOptional(levelFolder() + "/images/itemsInfo/itemsInfo_atlas" + extension);
+        files->enqueueOptional(levelFolder.pathOf("images/itemsInfo/itemsInfo_atlas") + extension);
     enqueueTexts(*files, levelId);
     load(*resources, files, "items");
 }
@@ -101,8 +97,8 @@ void LoadMiniGameResourcesCommand::execute() {
 
     const auto files = resources->assetManager() ? resources->assetManager() : make<AssetLoader>();
     files->purge();
-    files->enqueue(levelFolder() + "/minigames/" + *miniGameId + ".zip");
-    files->enqueueOptional(levelFolder() + "/minigames/bgs/" + *miniGameId + ".jpg");
+    files->enqueue(levelFolder.pathOf("minigames/" + *miniGameId + ".zip"));
+    files->enqueueOptional(levelFolder.pathOf("minigames/bgs/" + *miniGameId + ".jpg"));
     load(*resources, files, miniGameId);
 }
 

@@ -4,6 +4,7 @@
 #include "escape/commands/AbstractAppCommand.h"
 #include "escape/models/resources/IResourceModels.h"
 #include "escape/models/settings/ISettingsModel.h"
+#include "escape/utils/LevelFolder.h"
 
 namespace escape {
 
@@ -44,29 +45,20 @@ private:
     Autowired<ILobbyResourcesModel> resources{this};
 };
 
-class AbstractLoadLevelFilesCommand : public AbstractLoadResourcesCommand {
-protected:
-    /// In the expansion file when one is mounted.
-    std::string levelFolder() const;
-
-    Autowired<std::string> levelId{this, "levelId"};
-
-private:
-    Autowired<std::string> obbBaseAssetsPath{this, "obbBaseAssetsPath", Optional};
-};
-
-class LoadGameResourcesCommand final : public AbstractLoadLevelFilesCommand {
+class LoadGameResourcesCommand final : public AbstractLoadResourcesCommand {
 public:
     void execute() override;
 
 private:
     void mapLoadedValues(AssetLoader& files) override;
 
+    LevelFolder levelFolder{this};
+    Autowired<std::string> levelId{this, "levelId"};
     Autowired<IGameResourcesModel> resources{this};
 };
 
 /// The mini-game that was opened last is announced again without loading.
-class LoadMiniGameResourcesCommand final : public AbstractLoadLevelFilesCommand {
+class LoadMiniGameResourcesCommand final : public AbstractLoadResourcesCommand {
 public:
     void execute() override;
 
@@ -74,6 +66,7 @@ private:
     bool isLoaded() const;
     void mapLoadedValues(AssetLoader& files) override;
 
+    LevelFolder levelFolder{this};
     Autowired<std::string> miniGameId{this, "miniGameId"};
     Autowired<IMiniGameResourcesModel> resources{this};
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "escape/commands/game/LevelCommand.h"
-#include "escape/views/ui/LevelFolder.h"
+#include "escape/utils/LevelFolder.h"
 #include "platform/io/Fetcher.h"
 
 namespace escape {

@@ -4,7 +4,7 @@
 #include "devkit/assets/image/ImageLoader.h"
 #include "devkit/assets/reels/ReelBundle.h"
 #include "devkit/ui/UIClip.h"
-#include "escape/views/ui/LevelFolder.h"
+#include "escape/utils/LevelFolder.h"
 
 namespace escape {
 

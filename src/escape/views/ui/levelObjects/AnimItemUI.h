@@ -5,7 +5,7 @@
 #include "escape/models/levelObjects/anim/AnimItemModel.h"
 #include "escape/models/levelObjects/anim/AnimItemViewModel.h"
 #include "escape/models/settings/ISettingsModel.h"
-#include "escape/views/ui/LevelFolder.h"
+#include "escape/utils/LevelFolder.h"
 #include "escape/views/ui/levelObjects/LevelObjectUI.h"
 
 namespace escape {

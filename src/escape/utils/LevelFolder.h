@@ -1,4 +1,4 @@
-/// Where a component finds the pictures and videos of the level being played.
+/// Where the files of the level being played are: in the expansion file when one is mounted.
 #pragma once
 
 #include "escape/Prelude.h"
