@@ -24,9 +24,9 @@ void AbstractEscapeGame::init() {
     engineFactory->mapToValue<IAppFactory>(contextFactory, "contextFactory");
 
     app = AppVersion::ofRunningGame();
-    factoriesConfigsLoader = make<FactoriesConfigLoader>(
-        app.getShortVersion(), Callback<const FactoriesConfig&>(this, &AbstractEscapeGame::configureMappings),
-        Callback<>(this, &AbstractEscapeGame::launch));
+    factoriesConfigsLoader =
+        make<FactoriesConfigLoader>(app, Callback<const FactoriesConfig&>(this, &AbstractEscapeGame::configureMappings),
+                                    Callback<>(this, &AbstractEscapeGame::launch));
 }
 
 void AbstractEscapeGame::dispose() {

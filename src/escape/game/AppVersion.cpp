@@ -8,10 +8,7 @@ namespace escape {
 AppVersion AppVersion::ofRunningGame() {
     if (!PlatformUtils::isInstalled())
         return {};
-    const AppVersion installed{std::string(applicationVersion), std::string(applicationId)};
-    log("App version: " + installed.getShortVersion());
-    log("App long version: " + installed.getLongVersion());
-    return installed;
+    return {std::string(applicationVersion), std::string(applicationId)};
 }
 
 std::string AppVersion::getLongVersion() const {

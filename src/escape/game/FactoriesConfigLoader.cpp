@@ -19,6 +19,13 @@ std::string platformSuffix() {
     return PlatformUtils::isInstalled() ? "_desktop" : "_web";
 }
 
+void logVersion(const AppVersion& app) {
+    if (!PlatformUtils::isInstalled())
+        return;
+    log("App version: " + app.getShortVersion());
+    log("App long version: " + app.getLongVersion());
+}
+
 std::string staticBaseURLOf(const Value& mainFile) {
     const Value& address = mainFile["modelFactory"]["String$engineStaticBaseURL"]["value"];
     if (!address.truthy())
@@ -37,9 +44,8 @@ std::optional<FactoriesConfig> readRemoteCopy(const Bytes& file) {
 
 } // namespace
 
-FactoriesConfigLoader::FactoriesConfigLoader(std::string shortVersion, Callback<const FactoriesConfig&> apply,
-                                             Callback<> done)
-    : shortVersion(std::move(shortVersion)), apply(std::move(apply)), done(std::move(done)) {}
+FactoriesConfigLoader::FactoriesConfigLoader(AppVersion app, Callback<const FactoriesConfig&> apply, Callback<> done)
+    : app(std::move(app)), apply(std::move(apply)), done(std::move(done)) {}
 
 void FactoriesConfigLoader::init() {
     remoteTimeout =
@@ -58,6 +64,7 @@ void FactoriesConfigLoader::configLoaded(Outcome<Bytes>& file) {
     }
     runStartStep([&] {
         localJson = parseJson(asFileText(*file));
+        logVersion(app);
         if (configSuffix.empty())
             staticBaseURL = staticBaseURLOf(localJson);
         tryToLoadConfigFromServer();
@@ -65,7 +72,7 @@ void FactoriesConfigLoader::configLoaded(Outcome<Bytes>& file) {
 }
 
 void FactoriesConfigLoader::tryToLoadConfigFromServer() {
-    const std::string address = formatText("{}/static/config/{}/{}", staticBaseURL, shortVersion, fileName());
+    const std::string address = formatText("{}/static/config/{}/{}", staticBaseURL, app.getShortVersion(), fileName());
     log("Config URL: " + address);
     log("Trying to load latest config from server...");
     remoteTimeout->start();
@@ -94,8 +101,10 @@ void FactoriesConfigLoader::configureMappings(const FactoriesConfig& config) {
 }
 
 void FactoriesConfigLoader::checkPlatformSpecificConfig() {
-    if (!configSuffix.empty())
-        return done();
+    configSuffix.empty() ? loadPlatformSpecificLocalConfig() : done();
+}
+
+void FactoriesConfigLoader::loadPlatformSpecificLocalConfig() {
     configSuffix = platformSuffix();
     log("Loading platform specific config. Current platform is: " + configSuffix);
     loadLocalConfig();

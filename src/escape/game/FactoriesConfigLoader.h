@@ -2,6 +2,7 @@
 /// replaces the local file as a whole.
 #pragma once
 
+#include "escape/game/AppVersion.h"
 #include "escape/game/FactoriesConfig.h"
 #include "platform/clock/RealTimer.h"
 #include "platform/io/Bytes.h"
@@ -12,7 +13,7 @@ namespace escape {
 class FactoriesConfigLoader final : public Object {
 public:
     /// `apply` hears each of the two files, and `done` follows. What either throws fails the start.
-    FactoriesConfigLoader(std::string shortVersion, Callback<const FactoriesConfig&> apply, Callback<> done);
+    FactoriesConfigLoader(AppVersion app, Callback<const FactoriesConfig&> apply, Callback<> done);
 
     void init() override;
 
@@ -24,10 +25,11 @@ private:
     void remoteConfigLoadError();
     void configureMappings(const FactoriesConfig& config);
     void checkPlatformSpecificConfig();
+    void loadPlatformSpecificLocalConfig();
 
     std::string fileName() const { return "factoriesConfig" + configSuffix + ".json"; }
 
-    const std::string shortVersion;
+    const AppVersion app;
     const Callback<const FactoriesConfig&> apply;
     const Callback<> done;
 
