@@ -19,10 +19,24 @@ public:
 
     /// Screens add their display objects here.
     virtual DisplayObjectContainer& canvas() = 0;
+
+    Ref<DisplayObject> addChild(Ref<DisplayObject> child) {
+        canvas().addChild(child);
+        return child;
+    }
+
+    Ref<DisplayObject> removeChild(Ref<DisplayObject> child, bool dispose = false) {
+        canvas().removeChild(child, dispose);
+        return child;
+    }
+
+    void setMask(Ref<DisplayObject> mask) { canvas().setMask(std::move(mask)); }
 };
 
 class ContextViewContainer final : public Sprite, public virtual IContextViewContainer {
 public:
+    using IContextViewContainer::addChild, IContextViewContainer::removeChild, IContextViewContainer::setMask;
+
     void show() override {
         setVisible(true);
         dispatchEvent(ContextViewContainerEvent::SHOWN);
