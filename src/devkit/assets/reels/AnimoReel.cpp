@@ -11,13 +11,10 @@ typename Parts::mapped_type partNamed(const Parts& parts, std::string_view name)
     return found == parts.end() ? nullptr : found->second;
 }
 
-template <class Kind>
-Ref<Kind> textNamed(const std::vector<Ref<ILumoText>>& texts, std::string_view name) {
-    for (const auto& text : texts) {
-        if (auto found = text->name() == name ? cast<Kind>(text) : nullptr)
-            return found;
-    }
-    return nullptr;
+template <class Text>
+Ref<Text> textNamed(const std::vector<Ref<Text>>& texts, std::string_view name) {
+    const auto found = std::ranges::find_if(texts, [&](const auto& text) { return text->name() == name; });
+    return found == texts.end() ? nullptr : *found;
 }
 
 } // namespace
@@ -35,9 +32,10 @@ void AnimoReel::init() {
 void AnimoReel::dispose() {
     const auto keepAlive = refTo(this);
     leaveClock();
-    reels_.clear();
-    images_.clear();
-    texts_.clear();
+    reelList_.clear();
+    imageList_.clear();
+    textFieldList_.clear();
+    textInputList_.clear();
     for (const auto& part : std::exchange(parts_, {})) {
         if (!part->isDisposed())
             part->dispose();
@@ -105,38 +103,40 @@ void AnimoReel::stopAt(int frame) {
 }
 
 Ref<ILumoReel> AnimoReel::getReelByName(std::string_view name) const {
-    return partNamed(reels_, name);
+    return partNamed(reelList_, name);
 }
 
 Ref<ILumoImage> AnimoReel::getImageByName(std::string_view name) const {
-    return partNamed(images_, name);
+    return partNamed(imageList_, name);
 }
 
 Ref<ILumoTextField> AnimoReel::getTextFieldByName(std::string_view name) const {
-    return textNamed<ILumoTextField>(texts_, name);
+    return textNamed(textFieldList_, name);
 }
 
 Ref<ILumoTextInput> AnimoReel::getTextInputByName(std::string_view name) const {
-    return textNamed<ILumoTextInput>(texts_, name);
+    return textNamed(textInputList_, name);
 }
 
 Ref<ILumoDisplayObject> AnimoReel::wrap(const Ref<DisplayObject>& child) {
     const std::string& name = child->name();
     if (const auto movie = cast<QXMovie>(child))
-        return reels_[name] = make<AnimoReel>(movie);
+        return reelList_[name] = make<AnimoReel>(movie);
     const auto picture = cast<Image>(child);
     if (!picture)
         return nullptr;
     if (TextSettings::marksField(name))
-        return texts_.emplace_back(make<LumoTextField>(picture));
+        return textFieldList_.emplace_back(make<LumoTextField>(picture));
     if (TextSettings::marksInput(name))
-        return texts_.emplace_back(make<LumoTextInput>(picture));
-    return images_[name] = make<LumoImage>(picture);
+        return textInputList_.emplace_back(make<LumoTextInput>(picture));
+    return imageList_[name] = make<LumoImage>(picture);
 }
 
 void AnimoReel::hidePlaceholders() {
-    for (const auto& text : texts_)
-        text->hideInitialAssets();
+    for (const auto& field : textFieldList_)
+        field->hideInitialAssets();
+    for (const auto& input : textInputList_)
+        input->hideInitialAssets();
 }
 
 } // namespace devkit

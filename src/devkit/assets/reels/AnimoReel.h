@@ -31,7 +31,7 @@ public:
     const std::optional<std::string>& currentLabel() const override { return currentLabel_; }
     bool hasLabel(std::string_view label) const override { return movie_->hasLabel(label); }
 
-    const Reels& allReels() const override { return reels_; }
+    const Reels& allReels() const override { return reelList_; }
     Ref<ILumoReel> getReelByName(std::string_view name) const override;
     Ref<ILumoImage> getImageByName(std::string_view name) const override;
     Ref<ILumoTextField> getTextFieldByName(std::string_view name) const override;
@@ -47,9 +47,10 @@ private:
     Ref<QXMovie> movie_;
     /// Every wrapper, those whose name a lower layer has taken too.
     std::vector<Ref<ILumoDisplayObject>> parts_;
-    Reels reels_;
-    std::map<std::string, Ref<ILumoImage>, std::less<>> images_;
-    std::vector<Ref<ILumoText>> texts_;
+    Reels reelList_;
+    std::map<std::string, Ref<ILumoImage>, std::less<>> imageList_;
+    std::vector<Ref<ILumoTextField>> textFieldList_;
+    std::vector<Ref<ILumoTextInput>> textInputList_;
 
     std::optional<std::string> currentLabel_;
     bool loop_ = false;
