@@ -113,6 +113,14 @@ TEST_F(Bundles, KeyframesAreScaledEasedAndSwapped) {
     EXPECT_EQ(door->prevFrame().currentFrame(), 9);
 }
 
+TEST_F(Bundles, AFlipbookIsItsFirstLayerAlone) {
+    const auto flipbook = replaceAll(handWritten, R"("name": "leaf",)", R"("name": "leaf", "flipbook": false,)");
+    ASSERT_EQ(load(archive(flipbook)), "BUNDLE_LOADED");
+    const auto door = showReel("door");
+    EXPECT_EQ(door->numFrames(), 10);
+    EXPECT_FALSE(door->getTextFieldByName("tf"));
+}
+
 TEST_F(Bundles, AReelPlaysToItsEndOrRoundAndRound) {
     load(archive());
     const auto door = showReel("door");

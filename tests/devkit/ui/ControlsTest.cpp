@@ -50,6 +50,20 @@ TEST_F(Clips, AConstantSizeContainerFitsTheDesignIntoAnyScreen) {
     EXPECT_EQ(container->globalBounds(), (Rectangle{0, 135, 1440, 810}));
 }
 
+TEST_F(Clips, AContainerThatDoesNotScaleKeepsItsPhysicalSizeInTheMiddle) {
+    const auto container = make<UIContainer>();
+    container->addChild(make<Quad>(960, 480));
+    container->setNoScale(true);
+    stage().root().setScale(2);
+    stage().root().setX(-240);
+    stage().root().addChild(container);
+
+    const double inch = runtime().nativeStage().screenDpi();
+    const Rectangle shown = container->globalBounds();
+    EXPECT_NEAR(shown.width, 2 * inch, 1e-6);
+    EXPECT_NEAR((shown.center() - Point{960, 540}).length(), 0, 1e-6);
+}
+
 class Buttons : public StageTest {
 protected:
     /// It covers 100..300 by 100..200.
@@ -177,6 +191,18 @@ TEST_F(Panes, ADragScrollsWithoutChoosingAndATapChooses) {
 
     drag({500, 380}, {200, 180});
     EXPECT_NEAR(offset(), -200, 1e-6) << "that drag began outside";
+}
+
+TEST_F(Panes, ARowScrollsSidewaysOnly) {
+    fill(3, {.horizontalGap = 10, .type = TilePaneType::HORIZONTAL});
+    const auto last = tiles.back()->assets();
+    EXPECT_EQ(last->position(), (Point{420, 0}));
+
+    drag({280, 120}, {130, 180});
+    wait(0.4);
+    EXPECT_NEAR(last->globalBounds().x, 370, 1e-6);
+    pane->scrollToItem(2, true);
+    EXPECT_EQ(last->globalBounds(), (Rectangle{100, 100, 200, 100}));
 }
 
 TEST_F(Panes, TilesThatFitResistAndSnapBack) {
