@@ -9,6 +9,7 @@
 #include "content/minigames/GreenBoxLockUI.h"
 #include "content/minigames/RadioPhoneLockUI.h"
 #include "content/minigames/ResistorsLockUI.h"
+#include "content/minigames/RotationCircle.h"
 #include "content/minigames/SafeLockUI.h"
 #include "content/minigames/TumblerLocks.h"
 
@@ -20,6 +21,7 @@ void registerMiniGameClasses(ClassRegistry::Package package) {
     package.add<RotationLockMiniGameUI, PurpleRoomLockUI>();
     package.add<GreenBoxLockUI, BoxLockUI, ResistorsLockUI, DoorLockUI, ExitLockUI>();
     package.add<ColorLockUI, ComputerLockUI, RadioPhoneLockUI, SafeLockUI>();
+    package.add<GreenBoxElementUI, RotationCircle>();
 }
 
 } // namespace content
