@@ -1,4 +1,5 @@
 #include "escape/commands/game/DebugLevelCommands.h"
+#include "escape/commands/game/LevelProgressCommands.h"
 
 #include "platform/Runtime.h"
 #include "platform/window/Desktop.h"
@@ -122,11 +123,8 @@ void UndoCommand::execute() {
     if (!ensure(!scenarioModel->recording(), "Cannot undo during scenario recording!"))
         return;
 
-    if (const Value previous = history ? history->undo() : Value(); previous.present()) {
-        const ScopeExit restoreSaving([this, saves = appModel->saveProgress()] { appModel->setSaveProgress(saves); });
-        appModel->setSaveProgress(false);
-        levelModel->setSnapshot(previous);
-    }
+    if (const Value previous = history ? history->undo() : Value(); previous.present())
+        setSnapshotWithoutSaving(*levelModel, previous, *appModel);
     logcmd("Returned to previous history snapshot.");
 }
 

@@ -4,6 +4,12 @@
 
 namespace escape {
 
+void setSnapshotWithoutSaving(ILevelModel& level, const Value& snapshot, IAppModel& app) {
+    const ScopeExit restoreSaving([&app, saves = app.saveProgress()] { app.setSaveProgress(saves); });
+    app.setSaveProgress(false);
+    level.setSnapshot(snapshot);
+}
+
 void LoadLevelProgressCommand::execute() {
     if (snapshot.isSet())
         levelModel->setSnapshot(snapshot.value());

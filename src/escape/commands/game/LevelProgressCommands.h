@@ -10,6 +10,9 @@
 
 namespace escape {
 
+/// Gives the level a state that is not the player's: what entering its view sets off stores nothing.
+void setSnapshotWithoutSaving(ILevelModel& level, const Value& snapshot, IAppModel& app);
+
 class LevelStoreCommand : public PlayerStoreCommand {
 protected:
     std::string levelKey() const { return storeKeys::level(levelModel->id(), userId()); }

@@ -25,6 +25,12 @@ void checkPlayable(const ScenarioVo& scenario, const ILevelModel& level) {
         throw Error(*fault);
 }
 
+Ref<ScenarioVo> readScenario(const std::string& id, Outcome<Bytes>& file) {
+    if (!file)
+        throw Error(file.error);
+    return make<ScenarioVo>(Record(parseJson(asFileText(*file)).record()).set("id", id));
+}
+
 } // namespace
 
 void ShowScenarioItemCommand::execute() {
@@ -44,30 +50,36 @@ void ShowScenarioCommand::execute() {
 void LoadAndPrepareScenarioCommand::execute() {
     scenarioModel->setIsPreparing(true);
     runtime().fetcher().fetch(levelFolder.pathOf("scenarios/" + *scenarioId + ".json"),
-                              {this, [this, id = *scenarioId](Outcome<Bytes>& file) { prepare(read(id, file)); }});
+                              {this, [this, id = *scenarioId](Outcome<Bytes>& file) { onLoaded(id, file); }});
 }
 
-Ref<ScenarioVo> LoadAndPrepareScenarioCommand::read(const std::string& id, Outcome<Bytes>& file) {
+void LoadAndPrepareScenarioCommand::onLoaded(const std::string& id, Outcome<Bytes>& file) {
+    Ref<ScenarioVo> scenario;
     try {
-        if (!file)
-            throw Error(file.error);
-        const auto scenario = make<ScenarioVo>(Record(parseJson(asFileText(*file)).record()).set("id", id));
+        scenario = readScenario(id, file);
         checkPlayable(*scenario, *levelModel);
-        return scenario;
-    } catch (const Error& reason) {
+        lendLevelTo(*scenario);
+    } catch (const std::exception& reason) {
         log(formatText("Cannot play scenario {}: {}", id, reason.what()));
         resumePlay();
         throw Error("Scenario loading error: {}", id);
     }
+    scenarioModel->preparePlayback(scenario);
 }
 
-void LoadAndPrepareScenarioCommand::prepare(const Ref<ScenarioVo>& scenario) {
-    if (!scenario->config->affectLevelProgress && !scenario->config->affectLevelProgressOnComplete)
+void LoadAndPrepareScenarioCommand::lendLevelTo(const ScenarioVo& scenario) {
+    if (!scenario.config->affectLevelProgress && !scenario.config->affectLevelProgressOnComplete)
         run<ClearCurrentScenarioCommand>();
     run<SaveLevelProgressCommand, GetAndMapLevelSnapshotCommand>();
-    if (scenario->config->useScenarioSnapshot)
-        levelModel->setSnapshot(scenario->startFromSnapshot);
-    scenarioModel->preparePlayback(scenario);
+    if (!scenario.config->useScenarioSnapshot)
+        return;
+    try {
+        setSnapshotWithoutSaving(*levelModel, scenario.startFromSnapshot, *appModel);
+    } catch (...) {
+        // The snapshot was sound, but the entry action of its view failed.
+        run<RestoreLevelSnapshotCommand>();
+        throw;
+    }
 }
 
 void LoadAndPrepareScenarioCommand::resumePlay() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "escape/commands/game/LevelCommand.h"
+#include "escape/models/appState/AppModel.h"
 #include "escape/utils/LevelFolder.h"
 #include "platform/io/Fetcher.h"
 
@@ -28,11 +29,12 @@ public:
     void execute() override;
 
 private:
-    Ref<ScenarioVo> read(const std::string& id, Outcome<Bytes>& file);
-    void prepare(const Ref<ScenarioVo>& scenario);
+    void onLoaded(const std::string& id, Outcome<Bytes>& file);
+    void lendLevelTo(const ScenarioVo& scenario);
     void resumePlay();
 
     LevelFolder levelFolder{this};
+    Autowired<IAppModel> appModel{this};
     Autowired<std::string> scenarioId{this, "scenarioId"};
 };
 

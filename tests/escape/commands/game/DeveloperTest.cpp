@@ -123,7 +123,7 @@ TEST_F(Developer, RecordsAScenarioAndReturnsToItsStart) {
 
 TEST_F(Developer, InspectsAndSteersTheLevel) {
     EXPECT_THAT(linesOf([&] { order("item_print id:trunk"); }), Contains("locked = true"));
-    EXPECT_THAT(linesOf([&] { order("debug_level_current_print"); }), Contains("Views / screens: 3"));
+    EXPECT_THAT(linesOf([&] { order("debug_level_current_print"); }), Contains("Views / screens: 4"));
     EXPECT_THAT(linesOf([&] { order("log"); }), Contains(HasSubstr(R"("currentLocationId":"attic")")));
 
     order("hint_action_execute id:2");

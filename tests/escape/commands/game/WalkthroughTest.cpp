@@ -113,9 +113,17 @@ TEST_F(Walkthroughs, OneWithoutASnapshotReturnsToItsOwnStart) {
     EXPECT_THAT(inventory(), ElementsAre("tube"));
 }
 
+TEST_F(Walkthroughs, TheStateThatOneStartsFromIsNeverStoredAsThePlayers) {
+    touch("tube");
+    play("on_the_roof"); // entering the roof collects a star, which is a save point
+    relaunch();
+    EXPECT_EQ(view(), "attic_0");
+    EXPECT_THAT(inventory(), ElementsAre("tube"));
+}
+
 TEST_F(Walkthroughs, OneThatCannotBePlayedIsReportedAndPlayGoesOn) {
     const std::string before = state();
-    for (const std::string id : {"no_file", "no_steps", "unknown_alias", "unknown_place"}) {
+    for (const std::string id : {"no_file", "no_steps", "unknown_alias", "unknown_place", "broken_entry"}) {
         order("scenario_playback_start id:" + id);
         wait(0.1);
         EXPECT_THAT(takeUncaughtErrors(), ElementsAre("Scenario loading error: " + id));
