@@ -17,7 +17,7 @@ void registerFlowCommandClasses(ClassRegistry& registry) {
     registry.package("com.quorvane.escape.commands.common")
         .add<RunAliasedCommand>()
         .add<LoadMainResourcesCommand, LoadLobbyResourcesCommand, LoadGameResourcesCommand>()
-        .add<LoadMiniGameResourcesCommand, ShowAlertCommand>()
+        .add<LoadMiniGameResourcesCommand, ShowAlertCommand, AbandonLevelCommand>()
         .add<AlertOkCommand>("alert_ok", "Calls command, that is mapped to alert ok. Params: none")
         .add<AlertCancelCommand>("alert_cancel", "Calls command, that is mapped to alert cancel. Params: none")
         .add<AlertCloseCommand>("alert_close", "Closes alert. Params: none")

@@ -146,7 +146,8 @@ void mapSession(ICommandMapper& table) {
     table.map<ChangePauseStateCommand>(GameUserInterfaceViewMessage::PAUSE_CLICKED);
     table.map<StartOrStopSessionCounterCommand, ResetInactivityTimerCommand>(PauseModelMessage::PAUSE_STATE_CHANGED);
     table.map<FollowSettingsLocaleCommand>(SettingsModelMessage::LOCALE_CHANGED);
-    table.map<ExitLevelCommand>({LevelModelMessage::LEVEL_COMPLETE, AppModelMessage::APP_UPDATE});
+    table.map<ExitLevelCommand>(LevelModelMessage::LEVEL_COMPLETE);
+    table.map<ExitLevelCommand, AbandonLevelCommand>(AppModelMessage::APP_UPDATE);
     whenProgressCounts(table.map<SaveLevelProgressCommand>(AppModelMessage::APP_LEVEL_CHANGED));
     table.map<StopSessionTimeCounterCommand>(AppModelMessage::APP_LEVEL_CHANGED);
 }

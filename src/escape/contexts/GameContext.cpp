@@ -39,6 +39,8 @@ void GameContext::release() {
 }
 
 void GameContext::resourcesLoaded() {
+    if (!appModel->currentLevelId()) // it was left while it loaded
+        return;
     try {
         setUp();
     } catch (const std::exception& error) {

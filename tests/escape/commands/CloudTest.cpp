@@ -1,6 +1,7 @@
 #include "escape/models/StoreKeys.h"
 #include "escape/models/appState/AppModel.h"
 #include "escape/models/level/ILevelModel.h"
+#include "escape/models/levelsData/ILevelDataListModel.h"
 #include "escape/models/user/IUserModel.h"
 #include "game/GameTest.h"
 #include "platform/io/Files.h"
@@ -63,6 +64,19 @@ TEST_F(Cloud, ADamagedRecordChangesNothingAndIsReplaced) {
         backUp();
         EXPECT_EQ(parseJson(inCloud())["user"]["coins"], 3) << damaged;
     }
+}
+
+TEST_F(Cloud, ALevelThatEndsByItselfUnderTheFadeLeavesWhatWasTakenOver) {
+    putInCloud(ahead);
+    writeAppFile("levels/level_0/config.json", replaceAll(readAppFile("levels/level_0/config.json"), "\"collectable\"",
+                                                          R"("onLock": [{"completeLevel": true}], "collectable")"));
+    startGame();
+    run("wait for text Game progress");
+    startLevel("level_0");
+    run("do alert_ok\ndo item_lock id:key\nwait lobby");
+
+    EXPECT_EQ(storedLevel(), parseJson(ahead)["levels"].at(0));
+    EXPECT_FALSE(find<ILevelDataListModel>("main")->currentLevel()->isComplete());
 }
 
 TEST_F(Cloud, ProgressTakenOverDuringALevelIsTheOneThatStays) {

@@ -18,6 +18,16 @@ private:
     Autowired<ICommandMapper> commandMapper{this};
 };
 
+/// Stops the rules of a level whose stored progress has been replaced. Its animations and timers run on through the
+/// fade, and a star or a win of theirs would be written over the new progress.
+class AbandonLevelCommand final : public AbstractAppCommand {
+public:
+    void execute() override { commandMapper->clear(); }
+
+private:
+    Autowired<ICommandMapper> commandMapper{this};
+};
+
 /// Leaves the level from the pause menu, and sends the progress to the cloud.
 class ExitLevelFromLobbyProxyCommand final : public AbstractAppCommand {
 public:
