@@ -37,6 +37,7 @@ void LobbyContext::setUp() {
     createStateModel("lobbyStateModel");
     shareResources(*resources);
     executeCommand<LoadGameProgressCommand>();
+    cloudSyncModel->markLocalProgressRead();
     mapLobbyCommands(*this);
     createScreens();
     executeCommand<ChangeLobbyStateCommand>(lobbyStateData(LobbyState::MAIN_MENU));

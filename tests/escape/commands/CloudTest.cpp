@@ -1,5 +1,7 @@
+#include "devkit/save/RemoteSaveModels.h"
 #include "escape/models/StoreKeys.h"
 #include "escape/models/appState/AppModel.h"
+#include "escape/models/cloud/CloudSyncModel.h"
 #include "escape/models/level/ILevelModel.h"
 #include "escape/models/levelsData/ILevelDataListModel.h"
 #include "escape/models/user/IUserModel.h"
@@ -64,6 +66,21 @@ TEST_F(Cloud, ADamagedRecordChangesNothingAndIsReplaced) {
         backUp();
         EXPECT_EQ(parseJson(inCloud())["user"]["coins"], 3) << damaged;
     }
+}
+
+TEST_F(Cloud, ADamagedRecordIsNotReplacedBeforeTheLocalProgressIsRead) {
+    putInCloud("{");
+    startGame();
+    wait(2);
+
+    // A model of its own, since under the driver the lobby is always ready before the cloud answers.
+    const auto sync = make<CloudSyncModel>(find<AbstractRemoteSaveModel>("main"));
+    sync->init();
+    sync->fetch();
+    wait(2);
+    EXPECT_FALSE(sync->mayOverwriteCloud());
+    sync->markLocalProgressRead();
+    EXPECT_TRUE(sync->mayOverwriteCloud());
 }
 
 TEST_F(Cloud, ALevelThatEndsByItselfUnderTheFadeLeavesWhatWasTakenOver) {

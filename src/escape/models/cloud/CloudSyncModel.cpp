@@ -32,7 +32,7 @@ void CloudSyncModel::markOffered(Ref<AlertVo> offer, Ref<IAlertModelImmutable> a
 }
 
 bool CloudSyncModel::mayOverwriteCloud() const {
-    return stage_ == Stage::Compared && !(offer_ && alerts_->alertVo() == offer_);
+    return localProgressRead_ && stage_ == Stage::Compared && !(offer_ && alerts_->alertVo() == offer_);
 }
 
 } // namespace escape

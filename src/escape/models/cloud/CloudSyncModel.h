@@ -22,6 +22,9 @@ public:
     /// The offer is open for as long as `alerts` shows it: closing or replacing it is an answer too.
     void markOffered(Ref<AlertVo> offer, Ref<IAlertModelImmutable> alerts);
 
+    /// Until the lobby has read it, the catalogue in memory is that of a new player.
+    void markLocalProgressRead() { localProgressRead_ = true; }
+
     bool mayOverwriteCloud() const;
 
 private:
@@ -32,6 +35,7 @@ private:
 
     Ref<ISaveModel> remoteStore_;
     Stage stage_ = Stage::Unknown;
+    bool localProgressRead_ = false;
     Ref<AlertVo> offer_;
     Ref<IAlertModelImmutable> alerts_;
 };
