@@ -12,7 +12,8 @@ void CollectStarCommand::execute() {
 
     levelModel->starCollected(*id);
     levelResult->setCollectedStarsCount(levelModel->collectedStarsCount());
-    run<SaveLevelProgressCommand>();
+    // The action that wins the level may give a star too, and by then only the stars are still stored.
+    levelModel->completed() ? run<SaveLevelStarsCommand>() : run<SaveLevelProgressCommand>();
 
     const AnalyticsEvent& event = AnalyticsEventEnum::STAR_COLLECTED;
     analytics->trackEvent(levelModel->id(), event.name, event.category,

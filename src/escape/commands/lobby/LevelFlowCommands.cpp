@@ -32,19 +32,7 @@ void ClearLevelProgressAndStartLevelCommand::execute() {
 }
 
 void UpdateLevelDataListModelCommand::execute() {
-    const auto level = catalogue->currentLevel();
-    level->setCollectedStarsCount(levelResult->collectedStarsCount());
-    if (levelResult->complete())
-        recordCompletion(*level);
-}
-
-void UpdateLevelDataListModelCommand::recordCompletion(ILevelDataModel& level) const {
-    const int rating = RatingUtils::getUserLevelStars(levelResult->totalPlayTime(), level.averageCompleteTime());
-    if (rating < level.completeRating())
-        logcmd(
-            formatText("New rating is lower than old rating: new = {}; current = {}", rating, level.completeRating()));
-    else
-        level.setComplete(true, rating);
+    catalogue->currentLevel()->setCollectedStarsCount(levelResult->collectedStarsCount());
 }
 
 void UnlockNextLevelCommand::execute() {
@@ -61,8 +49,18 @@ void UnlockSpecificLevelCommand::execute() {
 
 void RecordLevelCompleteCommand::execute() {
     commandMapper->executeCommand<UpdateLevelDataListModelCommand>();
+    recordCompletion(*catalogue->currentLevel());
     commandMapper->executeCommand<UnlockNextLevelCommand>();
     commandMapper->executeCommand<SaveGameProgressCommand>();
+}
+
+void RecordLevelCompleteCommand::recordCompletion(ILevelDataModel& level) const {
+    const int rating = RatingUtils::getUserLevelStars(levelResult->totalPlayTime(), level.averageCompleteTime());
+    if (rating < level.completeRating())
+        logcmd(
+            formatText("New rating is lower than old rating: new = {}; current = {}", rating, level.completeRating()));
+    else
+        level.setComplete(true, rating);
 }
 
 void LobbyLevelCompleteProxyCommand::execute() {

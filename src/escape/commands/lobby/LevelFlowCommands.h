@@ -52,15 +52,12 @@ private:
     Autowired<IAppModel> appModel{this};
 };
 
-/// Copies the stars of the level being played into the catalogue, and records a completion that is no worse than the
-/// best so far.
+/// Copies the stars of the level being played into the catalogue. They may still change after the win.
 class UpdateLevelDataListModelCommand final : public CatalogueCommand {
 public:
     void execute() override;
 
 private:
-    void recordCompletion(ILevelDataModel& level) const;
-
     Autowired<ILevelProxyDataModel> levelResult{this};
 };
 
@@ -81,6 +78,12 @@ private:
 class RecordLevelCompleteCommand final : public CatalogueCommand {
 public:
     void execute() override;
+
+private:
+    /// A run that is worse than the best so far is not counted.
+    void recordCompletion(ILevelDataModel& level) const;
+
+    Autowired<ILevelProxyDataModel> levelResult{this};
 };
 
 /// Shows the level-complete screen for the win that has been recorded.

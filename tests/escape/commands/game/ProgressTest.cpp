@@ -1,5 +1,6 @@
 #include "escape/commands/game/RulesTest.h"
 #include "escape/models/levelProxy/LevelProxyDataModel.h"
+#include "escape/models/levelsData/ILevelDataListModel.h"
 
 namespace escape {
 namespace {
@@ -14,6 +15,15 @@ TEST_F(LevelProgress, AStarCollectedOnResumingJoinsTheStoredOnes) {
     relaunch();
     EXPECT_TRUE(level()->isStarCollected("coin"));
     EXPECT_EQ(find<ILevelProxyDataModel>()->collectedStarsCount(), 2);
+}
+
+TEST_F(LevelProgress, AStarThatFollowsTheWinIsKeptAndTheWinCountsOnce) {
+    enter(attic);
+    touch("hatch");
+    EXPECT_EQ(stored(levelKey()), Value(Record()));
+    relaunch();
+    EXPECT_TRUE(level()->isStarCollected("farewell"));
+    EXPECT_EQ(find<ILevelDataListModel>("main")->getModelById(attic)->completeTimes(), 1);
 }
 
 TEST_F(LevelProgress, ASnapshotThatIsRefusedGivesAFreshLevel) {
