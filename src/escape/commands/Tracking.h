@@ -1,4 +1,4 @@
-/// The usual form in which a command reports an event to analytics.
+/// The forms in which commands report to analytics an event that has neither an action nor an id.
 #pragma once
 
 #include "devkit/analytics/AnalyticsProxyModel.h"
@@ -6,8 +6,13 @@
 
 namespace escape {
 
+inline void track(IAnalyticsProxyModel& analytics, const std::string& category, const std::string& key,
+                  const std::string& value) {
+    analytics.trackEvent(category, {}, {}, Record{{key, value}});
+}
+
 inline void track(IAnalyticsProxyModel& analytics, const AnalyticsEvent& event) {
-    analytics.trackEvent(event.category, {}, {}, Record{{event.category, event.name}});
+    track(analytics, event.category, event.category, event.name);
 }
 
 } // namespace escape

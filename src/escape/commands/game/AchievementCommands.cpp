@@ -1,8 +1,8 @@
 #include "escape/commands/game/AchievementCommands.h"
 
+#include "escape/commands/Tracking.h"
 #include "escape/commands/common/ProgressCommands.h"
 #include "escape/commands/game/LevelProgressCommands.h"
-#include "escape/enums/AnalyticsEventEnum.h"
 
 namespace escape {
 
@@ -36,8 +36,8 @@ void LevelCompletedCommand::execute() {
 void LevelCompletedCommand::report() {
     const std::string& levelId = levelModel->id();
     const AnalyticsEvent& event = AnalyticsEventEnum::LEVEL_COMPLETE;
-    analytics->trackEvent(levelId, {}, {}, Record{{event.category, "Level finished"}});
-    analytics->trackEvent(event.label, {}, {}, Record{{event.label, "finish: " + levelId}});
+    track(*analytics, levelId, event.category, "Level finished");
+    track(*analytics, event.label, event.label, "finish: " + levelId);
 
     if (ensure(socialModel->isFacebookSupported(), "Cannot log Facebook event: Facebook is not supported.") &&
         ensure(socialModel->socialFacebookAppId().has_value(), "Cannot log Facebook event: there is no app id."))

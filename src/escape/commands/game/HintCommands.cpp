@@ -2,8 +2,8 @@
 
 #include "devkit/utils/PlatformUtils.h"
 #include "escape/commands/CommandAliases.h"
+#include "escape/commands/Tracking.h"
 #include "escape/commands/game/LevelProgressCommands.h"
-#include "escape/enums/AnalyticsEventEnum.h"
 
 namespace escape {
 namespace {
@@ -77,7 +77,7 @@ void StartAddCoinsTimerCommand::execute() {
 void LogCompletedRewardedVideosCommand::execute() {
     const auto trackForHint = [&](const AnalyticsEvent& event) {
         if (const auto hint = hintList->suitableHint())
-            analytics->trackEvent(levelModel->id(), {}, {}, Record{{event.category, tagOf(*hint)}});
+            track(*analytics, levelModel->id(), event.category, tagOf(*hint));
     };
     const AnalyticsEvent& completion = AnalyticsEventEnum::REWARDED_VIDEO_COMPLETE;
 

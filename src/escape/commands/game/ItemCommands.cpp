@@ -1,4 +1,5 @@
 #include "escape/commands/game/ItemCommands.h"
+#include "escape/commands/Tracking.h"
 
 #include "escape/commands/game/InventoryCommands.h"
 
@@ -21,7 +22,7 @@ void ReportedItemCommand::report(const IItemModel& item, const AnalyticsEvent& e
 }
 
 void ReportedItemCommand::trackProgress(const std::string& itemId, const AnalyticsEvent& event) {
-    analytics->trackEvent(levelModel->id(), {}, {}, Record{{event.category, itemId + "#" + event.name}});
+    track(*analytics, levelModel->id(), event.category, itemId + "#" + event.name);
 }
 
 void EnableItemCommand::actOn(IItemModel& item) {

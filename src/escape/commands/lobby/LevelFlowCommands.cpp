@@ -1,8 +1,8 @@
 #include "escape/commands/lobby/LevelFlowCommands.h"
 
+#include "escape/commands/Tracking.h"
 #include "escape/commands/common/ProgressCommands.h"
 #include "escape/commands/lobby/LobbyStateCommands.h"
-#include "escape/enums/AnalyticsEventEnum.h"
 #include "escape/utils/RatingUtils.h"
 
 namespace escape {
@@ -22,8 +22,8 @@ void StartLevelCommand::execute() {
 
 void StartLevelCommand::trackStart(const std::string& levelId) const {
     constexpr AnalyticsEvent start = AnalyticsEventEnum::LEVEL_START;
-    analytics->trackEvent(levelId, {}, {}, Record{{start.category, "Level started"}});
-    analytics->trackEvent(start.label, {}, {}, Record{{start.label, "start: " + levelId}});
+    track(*analytics, levelId, start.category, "Level started");
+    track(*analytics, start.label, start.label, "start: " + levelId);
 }
 
 void ClearLevelProgressAndStartLevelCommand::execute() {
