@@ -55,20 +55,17 @@ private:
     Autowired<ISoundModel> sfx{this, "sfx"};
 };
 
-class DebugForceShowAllUICommand final : public SettingsCommand {
+/// Turns a display switch on for "show:true", and off for any other text.
+template <auto setShown>
+class DebugShowCommand : public SettingsCommand {
 public:
-    void execute() override { settings->setForceShowAllUI(*show == "true"); }
+    void execute() final { (*settings.*setShown)(*show == "true"); }
 
 private:
     Autowired<std::string> show{this, "show"};
 };
 
-class DebugShowStatsCommand final : public SettingsCommand {
-public:
-    void execute() override { settings->setShowStats(*show == "true"); }
-
-private:
-    Autowired<std::string> show{this, "show"};
-};
+class DebugForceShowAllUICommand final : public DebugShowCommand<&ISettingsModel::setForceShowAllUI> {};
+class DebugShowStatsCommand final : public DebugShowCommand<&ISettingsModel::setShowStats> {};
 
 } // namespace escape

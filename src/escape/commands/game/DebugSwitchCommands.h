@@ -1,34 +1,20 @@
 /// Developer commands that flip a switch of the settings or of the application.
 #pragma once
 
-#include "escape/commands/AbstractAppCommand.h"
+#include "escape/commands/common/SettingsCommands.h"
 #include "escape/models/appState/AppModel.h"
-#include "escape/models/settings/ISettingsModel.h"
 
 namespace escape {
-
-template <auto setShown>
-class DebugShowCommand : public AbstractAppCommand {
-public:
-    void execute() final { (*settings.*setShown)(*show == "true"); }
-
-private:
-    Autowired<ISettingsModel> settings{this};
-    Autowired<std::string> show{this, "show"};
-};
 
 class DebugShowActionButtonsCommand final : public DebugShowCommand<&ISettingsModel::setShowActionButtons> {};
 class DebugShowDebugViewCommand final : public DebugShowCommand<&ISettingsModel::setShowDebugView> {};
 class DebugShowGUICommand final : public DebugShowCommand<&ISettingsModel::setShowGUI> {};
 class DebugShowTouchZonesCommand final : public DebugShowCommand<&ISettingsModel::setShowTouchZones> {};
 
-class DebugShowHintBannerCommand final : public AbstractAppCommand {
+class DebugShowHintBannerCommand final : public SettingsCommand {
 public:
     /// The banner shows when the setting turns on, so it has to be off first.
     void execute() override { settings->setUseHintBannerShownFirstTime(false).setUseHintBannerShownFirstTime(true); }
-
-private:
-    Autowired<ISettingsModel> settings{this};
 };
 
 template <bool saves>

@@ -45,8 +45,7 @@ bool LevelCommand::isFreePlay() const {
 }
 
 Ref<ScenarioActionVo> LevelCommand::guidedStep() const {
-    const Ref<ScenarioActionVo> step = scenarioModel->currentAction();
-    return scenarioModel->playing() && step && !step->autoPlay ? step : nullptr;
+    return scenarioModel->waitsForPlayer() ? scenarioModel->currentAction() : nullptr;
 }
 
 Ref<ScenarioActionVo> LevelCommand::guidedStepOf(Class command) const {

@@ -20,7 +20,7 @@ bool ScenarioIsAutoPlayOrIsNotActiveGuards::allows() const {
     // While a walkthrough loads, the current step is still the last one of the walkthrough before.
     if (player->isPreparing())
         return false;
-    return !player->playing() || (player->currentAction() && !player->currentAction()->autoPlay);
+    return !player->playing() || player->waitsForPlayer();
 }
 
 bool ScenarioIsNotActiveGuards::allows() const {
