@@ -36,8 +36,9 @@ void mapMainMenu(ICommandMapper& table) {
 void mapLevelSelector(ICommandMapper& table) {
     using enum LevelSelectorViewMessage;
     using Playable = SelectedLevelIsNotUnderConstructionGuards;
+    using Open = SelectedLevelIsNotLockedGuards;
     using ComingSoon = SelectedLevelIsUnderConstructionGuards;
-    table.map<ChangeCurrentLevelCommand, SaveGameProgressCommand>(ITEM_CLICKED).addGuards<Playable>();
+    table.map<ChangeCurrentLevelCommand, SaveGameProgressCommand>(ITEM_CLICKED).addGuards<Playable, Open>();
     table.map<ShowInterstitialAdCommand>(ITEM_CLICKED).addGuards<ComingSoon, OnlineStatusGuards>();
     table.map<UpdatePreSelectedLevelCommand>(LevelDataListModelMessage::SELECTED_LEVEL_CHANGED);
     table.map<StartLevelCommand>(START_CLICKED);
