@@ -96,8 +96,14 @@ void StartScenarioPlaybackCommand::execute() {
 void ExecuteScenarioActionCommand::execute() {
     if (!scenarioModel->playing())
         return;
-    RunAliasedCommand::run(*commandMapper, scenarioModel->currentActionCommandClass(),
-                           scenarioModel->currentActionCommandData());
+    try {
+        RunAliasedCommand::run(*commandMapper, scenarioModel->currentActionCommandClass(),
+                               scenarioModel->currentActionCommandData());
+    } catch (...) {
+        // Nothing else would end the walkthrough, which holds the player's input.
+        scenarioModel->playbackComplete();
+        throw;
+    }
     run<GotoNextScenarioActionCommand>();
 }
 

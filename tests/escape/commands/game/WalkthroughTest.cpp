@@ -7,7 +7,11 @@ namespace {
 
 class Walkthroughs : public RulesTest {
 protected:
-    Walkthroughs() { enter(attic); }
+    Walkthroughs() {
+        enter(attic);
+        player()->addMessageListener(ScenarioPlayerModelMessage::PLAYBACK_COMPLETE,
+                                     MessageListener::unowned([this] { ++completions; }));
+    }
 
     Ref<IScenarioPlayerModel> player() const { return find<IScenarioPlayerModel>(); }
     int step() const { return player()->currentStep(); }
@@ -24,6 +28,8 @@ protected:
 
     void playStep() { send(ScenarioViewMessage::PLAY_NEXT_ACTION); }
     void stop() { send(ScenarioViewMessage::STOP_PLAYBACK); }
+
+    int completions = 0;
 };
 
 TEST_F(Walkthroughs, AnAutomaticOneShowsTheWayAndLeavesNoTrace) {
@@ -88,9 +94,6 @@ TEST_F(Walkthroughs, OneThatCountsAsProgressStartsAgainAfterACrash) {
 }
 
 TEST_F(Walkthroughs, AGuidedStepOfAnAutomaticOneIsFinishedByThePlayer) {
-    int completions = 0;
-    player()->addMessageListener(ScenarioPlayerModelMessage::PLAYBACK_COMPLETE,
-                                 MessageListener::unowned([&] { ++completions; }));
     play("glance");
     playStep();
     touch("ladder");
@@ -119,6 +122,12 @@ TEST_F(Walkthroughs, TheStateThatOneStartsFromIsNeverStoredAsThePlayers) {
     relaunch();
     EXPECT_EQ(view(), "attic_0");
     EXPECT_THAT(inventory(), ElementsAre("tube"));
+}
+
+TEST_F(Walkthroughs, OneWhoseStepFailsEndsThere) {
+    play("broken_step");
+    EXPECT_THROW(playStep(), Error);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(Walkthroughs, OneThatCannotBePlayedIsReportedAndPlayGoesOn) {
