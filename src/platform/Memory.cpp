@@ -4,6 +4,10 @@
 
 namespace platform {
 
+void releaseLargeBlocksEagerly() {
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+}
+
 void reclaimMemory() {
     malloc_trim(0);
 }

@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include "platform/FrameLoop.h"
+#include "platform/Memory.h"
 #include "platform/audio/OpenAlAudio.h"
 #include "platform/input/TouchRouter.h"
 #include "platform/io/DataFolderLock.h"
@@ -58,6 +59,7 @@ struct Runtime::Parts {
 Runtime::Runtime(Options options) {
     if (current)
         throw Error("A game is already running");
+    releaseLargeBlocksEagerly();
     options.resolveFolders();
     parts_.reset(new Parts{*this, std::move(options)});
     current = this;

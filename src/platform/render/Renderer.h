@@ -21,6 +21,8 @@ public:
     int drawCalls() const { return batch_.drawCalls(); }
     /// What the last frame drew; ask before it is presented.
     Bitmap readPixels(WindowSize window) const;
+    /// Sends any new pixels of the texture to GL.
+    const std::shared_ptr<GpuTexture>& uploaded(const Texture& texture);
 
 private:
     void drawChild(DisplayObject& child, const PaintState& parentState) override;
@@ -36,7 +38,6 @@ private:
 
     void startLayer(const LayerPool::Loan& loan);
     void drawLayer(const LayerPool::Loan& loan, Blend blend, Tint tint = noTint, Point blurStep = {});
-    const std::shared_ptr<GpuTexture>& uploaded(const Texture& texture);
 
     std::shared_ptr<const void> life_ = std::make_shared<char>();
     Batch batch_;

@@ -75,8 +75,16 @@ void Screen::draw() {
         window_ = std::make_unique<Window>(size_, Window::Mode::OffScreen);
     if (!renderer_)
         renderer_ = std::make_unique<Renderer>();
+    for (const auto& waiting : std::exchange(preloads_, {}))
+        if (const auto texture = waiting.lock(); texture && texture->pixels())
+            renderer_->uploaded(*texture);
     renderer_->drawFrame(size_, {&gpuStage_, &nativeStage_});
     ++framesDrawn_;
+}
+
+void Screen::preload(const Ref<Texture>& texture) {
+    std::erase_if(preloads_, [](const auto& waiting) { return waiting.expired(); });
+    preloads_.emplace_back(std::shared_ptr<Texture>(texture));
 }
 
 Bitmap Screen::screenshot() {

@@ -3,6 +3,7 @@
 
 #include "platform/Options.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 #include "platform/io/Bitmap.h"
 
 namespace platform {
@@ -37,6 +38,8 @@ public:
     /// Draws a frame without presenting it.
     void draw();
     Bitmap screenshot();
+    /// Uploads the texture with the next frame, rather than holding up the first one that shows it.
+    void preload(const Ref<Texture>& texture);
 
     long framesDrawn() const { return framesDrawn_; }
     /// Of the last frame drawn.
@@ -52,6 +55,7 @@ private:
     std::vector<WindowEvent> ownEvents_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::vector<std::weak_ptr<Texture>> preloads_;
     long framesDrawn_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "devkit/assets/reels/library/Library.h"
 
+#include "platform/window/Screen.h"
+
 #include "devkit/assets/reels/library/QXMovie.h"
 
 namespace devkit {
@@ -45,6 +47,7 @@ Ref<Image> Library::createImage(std::string_view id) const {
 void Library::addAtlas(LibraryArchive::Atlas atlas) {
     const double scale = atlas.description.scaleFactor() * baseScale_;
     const auto whole = textures_.emplace_back(make<Texture>(std::move(atlas.picture), scale));
+    runtime().screen().preload(whole);
     for (const auto& [symbol, rect, origin] : atlas.description.textures) {
         const Rectangle region{rect.x / scale, rect.y / scale, rect.width / scale, rect.height / scale};
         symbols_[symbol] = ImageCreator{textures_.emplace_back(make<Texture>(*whole, region)), origin * (1 / scale)};
