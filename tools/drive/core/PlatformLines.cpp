@@ -1,6 +1,7 @@
 #include "drive/core/Driver.h"
 
 #include "platform/io/Files.h"
+#include "platform/text/TextField.h"
 #include "platform/window/Desktop.h"
 
 namespace drive {
@@ -10,6 +11,13 @@ Point layerPoint(const Robot& robot, const std::string& name) {
     if (const auto point = robot.touchPointOfLayer(name))
         return *point;
     throw Error(robot.layersNamed(name).empty() ? "No such layer is visible" : "No touch can reach that layer");
+}
+
+void tapText(Robot& robot, const Arguments& arguments) {
+    for (const auto& object : robot.visibleObjects())
+        if (const auto field = cast<TextField>(object); field && field->text() == arguments.text())
+            return robot.tap(runtime().stage().stageToWindow().apply(field->globalBounds().center()));
+    throw Error("No such text is visible");
 }
 
 void waitForLayer(Robot& robot, const Arguments& arguments) {
@@ -90,6 +98,7 @@ void addPlatformLines(Driver& driver) {
 
         {"tap", "X Y", [](Robot& robot, With with) { robot.tap(with.point(0)); }},
         {"tap layer", "NAME...", [](Robot& robot, With with) { robot.tap(layerPoint(robot, with.text())); }},
+        {"tap text", "TEXT...", tapText},
         {"drag", "X1 Y1 X2 Y2", [](Robot& robot, With with) { robot.drag(with.point(0), with.point(2)); }},
         {"press", "X Y", [](Robot& robot, With with) { robot.press(with.point(0)); }},
         {"move", "X Y", [](Robot& robot, With with) { robot.moveTo(with.point(0)); }},
