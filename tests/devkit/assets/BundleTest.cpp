@@ -176,6 +176,17 @@ TEST_F(Bundles, WhatIsMissingIsNamed) {
     EXPECT_THAT(errorOf([&] { bundle->getNewReel("door"); }), HasSubstr("disposed"));
 }
 
+TEST_F(Bundles, MoviesThatMultiplyBeyondTheMemoryAreRefused) {
+    List movies;
+    for (int depth = 0; depth < 40; ++depth) {
+        const Record next{{"index", 0}, {"duration", 1}, {"ref", formatText("mirror{}", depth + 1)}};
+        const Record layer{{"name", "glass"}, {"keyframes", List{next}}};
+        movies.push_back(Record{{"id", formatText("mirror{}", depth)}, {"layers", List{layer, layer}}});
+    }
+    const Value library = Record(parseJson(handWritten).record()).set("movies", movies);
+    EXPECT_THAT(load(archive(toJson(library))), HasSubstr("too many parts"));
+}
+
 TEST_F(Bundles, ADamagedArchiveFailsWithItsReason) {
     const std::array<std::string_view, 3> damages[]{
         {R"("md5": "",)", "", R"(lacks the field "md5")"},

@@ -3,6 +3,9 @@
 namespace escape {
 namespace {
 
+/// Far more than any lock shows; drawing two thousand million digits would exhaust the memory.
+constexpr int maxRandomDigits = 1000;
+
 /// "1.0" has one record; "2.0" has a list of them, in which a later one overrides an earlier one.
 Texts readGuard(const Value& guards, std::string_view name, const std::string& apiVersion) {
     if (apiVersion == ApiVersion::API_VERSION_10)
@@ -26,6 +29,8 @@ CorrectValueType correctValueTypeFromName(const std::string& name) {
 CorrectValueRandomVo::CorrectValueRandomVo(const Value& record) : CommonVo(record) {
     if (count <= 0)
         throw Error("Count should be > 0!");
+    if (count > maxRandomDigits)
+        throw Error("Count should be <= {}!", maxRandomDigits);
 }
 
 CompleteGuardsVo::CompleteGuardsVo(const Value& guards, const std::string& apiVersion)

@@ -33,6 +33,7 @@ TEST_F(LevelData, BrokenDataIsRefusedWithItsObjectAndKey) {
         {R"({"itemList": [{"id": "a", "extraConditionList": [{"miniGameId": "x"}]}]})", "'a', key 'extraCondition"},
         {R"({"miniGameList": [{"correctValueIsRandom": {"type": "word", "count": 1}}]})", "Invalid Enum name: word"},
         {R"({"miniGameList": [{"correctValueIsRandom": {"type": "digit"}}]})", "Count should be > 0!"},
+        {R"({"miniGameList": [{"correctValueIsRandom": {"type": "digit", "count": 2e9}}]})", "Count should be <="},
     };
     for (const auto& [changes, error] : cases)
         EXPECT_THAT(errorOf([&] { start(smallLevel(changes)); }), HasSubstr(error)) << changes;

@@ -6,6 +6,8 @@ namespace {
 /// Keeps every sum of frames far within an int.
 constexpr int maxFrames = 1'000'000;
 constexpr int maxNesting = 64;
+/// Of one movie with all that it nests. Forty movies that each show the next one twice would make a million million.
+constexpr int maxDisplayObjects = 100'000;
 
 /// One object of the description, which knows what to call itself in an error.
 class Fields {
@@ -144,45 +146,58 @@ TextureGroup readGroup(const Fields& fields) {
     return {fields.required("scaleFactor").toInt(), fields.each("atlases", "atlas", "file", readAtlas)};
 }
 
-/// Finds movies that could never be built: those that contain themselves, or nest deeper than the stack should go.
+/// Finds movies that could never be built: those that contain themselves, nest deeper than the stack should go, or
+/// multiply beyond the memory.
 class NestingCheck {
 public:
     explicit NestingCheck(const std::vector<MovieDescription>& movies) {
         for (const MovieDescription& movie : movies)
             nodes[movie.id] = {&movie};
         for (const MovieDescription& movie : movies)
-            heightOf(movie.id, 0);
+            extentOf(movie.id, 0);
     }
 
 private:
+    struct Extent {
+        int height = 0;
+        int displayObjects = 1;
+    };
+
     struct Node {
         const MovieDescription* movie;
         bool entered = false;
-        int height = 0; ///< 0 until known
+        Extent extent; ///< of height 0 until known
     };
 
-    int heightOf(std::string_view symbol, int depth) {
+    Extent extentOf(std::string_view symbol, int depth) {
         const auto found = nodes.find(symbol);
         if (found == nodes.end())
-            return 0;
+            return {};
         Node& node = found->second;
-        if (depth + node.height > maxNesting)
+        if (depth + node.extent.height > maxNesting)
             throw Error("Animation library: movie '{}' is nested too deeply", symbol);
-        if (node.height == 0) {
+        if (node.extent.height == 0) {
             if (std::exchange(node.entered, true))
                 throw Error("Animation library: movie '{}' contains itself", symbol);
-            node.height = 1 + tallestChild(*node.movie, depth + 1);
+            node.extent = measure(*node.movie, depth);
         }
-        return node.height;
+        return node.extent;
     }
 
-    int tallestChild(const MovieDescription& movie, int depth) {
-        int tallest = 0;
+    Extent measure(const MovieDescription& movie, int depth) {
+        Extent whole{.height = 1};
         for (const LayerDescription& layer : movie.layers) {
-            for (const Keyframe& keyframe : layer.keyframes)
-                tallest = std::max(tallest, keyframe.ref ? heightOf(*keyframe.ref, depth) : 0);
+            for (const Keyframe* previous = nullptr; const Keyframe& keyframe : layer.keyframes) {
+                const Keyframe* before = std::exchange(previous, &keyframe);
+                if (before && before->ref == keyframe.ref)
+                    continue;
+                const Extent child = keyframe.ref ? extentOf(*keyframe.ref, depth + 1) : Extent();
+                whole = {std::max(whole.height, child.height + 1), whole.displayObjects + child.displayObjects};
+                if (whole.displayObjects > maxDisplayObjects)
+                    throw Error("Animation library: movie '{}' has too many parts", movie.id);
+            }
         }
-        return tallest;
+        return whole;
     }
 
     std::unordered_map<std::string_view, Node> nodes;
