@@ -1,5 +1,7 @@
 #include "platform/Options.h"
 
+#include "platform/Prelude.h"
+
 #include <CLI/CLI.hpp>
 
 namespace platform {

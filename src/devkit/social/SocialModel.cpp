@@ -19,8 +19,9 @@ void MobrixSocialModel::init() {
         return log("MobrixSocialModel only works on mobile!");
     try {
         sharing().startFacebook(facebookAppId, {this, &MobrixSocialModel::onFacebookStarted});
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // The game does without Facebook, which then never reads as supported.
+        logd(failure.what());
     }
 }
 

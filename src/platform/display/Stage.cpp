@@ -40,8 +40,8 @@ void GpuStage::init() {
 
 void GpuStage::setRoot(Ref<DisplayObjectContainer> root) {
     removeChild(root_, true);
-    root_ = root;
-    addChildAt(std::move(root), 0);
+    root_ = std::move(root);
+    addChildAt(root_, 0);
 }
 
 void GpuStage::showStats(double scale) {

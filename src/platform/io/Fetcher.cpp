@@ -4,7 +4,6 @@
 #include "platform/io/Files.h"
 
 #include <algorithm>
-#include <strings.h>
 
 namespace platform {
 namespace {
@@ -14,7 +13,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view fileScheme = "file://";
 
 bool hasScheme(std::string_view address, std::string_view scheme) {
-    return address.size() >= scheme.size() && strncasecmp(address.data(), scheme.data(), scheme.size()) == 0;
+    const auto lowerCase = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(address.substr(0, scheme.size()), scheme, {}, lowerCase, lowerCase);
 }
 
 bool isInside(const fs::path& file, const fs::path& folder) {

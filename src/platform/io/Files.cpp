@@ -34,7 +34,7 @@ void writeFile(const fs::path& file, std::string_view text) {
     // Two running games may share a folder, so each writes a draft of its own.
     const fs::path draft = file.string() + ".draft" + std::to_string(getpid());
     std::ofstream out(draft, std::ios::binary);
-    out.write(text.data(), std::ssize(text));
+    out << text;
     out.close();
     if (out)
         fs::rename(draft, file, failure);

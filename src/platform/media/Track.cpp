@@ -45,7 +45,7 @@ int refuseToOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary
 }
 
 void freeReader(AVIOContext* reader) {
-    av_freep(&reader->buffer);
+    av_free(reader->buffer);
     avio_context_free(&reader);
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr Rectangle wholeTexture{0, 0, 1, 1};
 
 Tint premultiplied(Color color, double alpha) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): nothing here is negative, and lround would be a call for each quad.
     const auto channel = [&](Color value) { return static_cast<std::uint8_t>((value & 0xFF) * alpha + 0.5); };
     return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
 }

@@ -75,6 +75,7 @@ void TextInput::press(KeyCode key) {
     case keys::HOME: return moveCaret(0);
     case keys::END: return moveCaret(text().size());
     case keys::ENTER: return releaseFocus();
+    default: return;
     }
 }
 

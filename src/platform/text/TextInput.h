@@ -29,6 +29,7 @@ public:
     Rectangle boundsUnder(const Matrix& transform) const override { return transform.apply(box_); }
 
 protected:
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the whole box takes a touch, whatever its children cover.
     DisplayObject* contentAt(Point point) override { return DisplayObject::contentAt(point); }
 
 private:

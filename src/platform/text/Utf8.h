@@ -13,14 +13,17 @@ constexpr bool isContinuation(char byte) {
 constexpr std::size_t next(std::string_view text, std::size_t offset) {
     if (offset >= text.size())
         return text.size();
-    while (++offset < text.size() && isContinuation(text[offset])) {
-    }
+    do
+        ++offset;
+    while (offset < text.size() && isContinuation(text[offset]));
     return offset;
 }
 
 /// Where the character before `offset` begins; 0 at the least.
 constexpr std::size_t previous(std::string_view text, std::size_t offset) {
-    while (offset > 0 && isContinuation(text[--offset])) {
+    while (offset > 0) {
+        if (!isContinuation(text[--offset]))
+            break;
     }
     return offset;
 }

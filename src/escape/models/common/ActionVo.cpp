@@ -8,13 +8,13 @@ using Unit = ActionUnitVo;
 enum class Holds { Ids, Text, Flag, ItemStates, Background };
 enum class Versions { Both, Only20 };
 
-struct Word {
+struct ActionWord {
     Unit::Key key;
     Holds holds = Holds::Ids;
     Versions versions = Versions::Both;
 };
 
-constexpr Word vocabulary[]{
+constexpr ActionWord vocabulary[]{
     {Unit::CLEAR_MOVEMENT_HISTORY, Holds::Flag},
     {Unit::SET_PREV_LOCATION, Holds::Text},
     {Unit::SHOW_SCENARIO, Holds::Text},
@@ -49,8 +49,8 @@ constexpr Word vocabulary[]{
     {Unit::CHANGE_BG, Holds::Background},
 };
 
-const Word* findWord(Unit::Key key) {
-    const auto found = std::ranges::find(vocabulary, key, &Word::key);
+const ActionWord* findWord(Unit::Key key) {
+    const auto found = std::ranges::find(vocabulary, key, &ActionWord::key);
     return found == std::end(vocabulary) ? nullptr : found;
 }
 
@@ -73,7 +73,7 @@ void specify(Unit& unit, const std::string& key, const Value& value) {
     if (!unit.type.empty())
         throw Error("one unit has both '{}' and '{}'", unit.type, key);
     unit.type = key;
-    if (const Word* word = findWord(key); word && suitsUnit(word->holds, value))
+    if (const ActionWord* word = findWord(key); word && suitsUnit(word->holds, value))
         storeValue(unit, word->holds, value);
 }
 
@@ -92,7 +92,7 @@ std::vector<Unit> readUnits(const Value& action) {
 std::vector<Unit> readFlatRecord(const Value& action) {
     std::vector<Unit> units;
     for (const auto& [key, value] : action.record()) {
-        const Word* word = findWord(key);
+        const ActionWord* word = findWord(key);
         if (word && word->versions == Versions::Both && (value.truthy() || word->holds == Holds::Text))
             storeValue(units.emplace_back(Unit{.type = key}), word->holds, value);
     }

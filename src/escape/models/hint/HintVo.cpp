@@ -5,7 +5,7 @@
 namespace escape {
 namespace {
 
-const Value& validated(const Value& entry) {
+Value validated(const Value& entry) {
     JSONValidator::validate(entry, {"id", "price", "description", "conditionList", "action"});
     if (entry["action"].isNull())
         throw Error("Hint {} has no action!", entry["id"]);

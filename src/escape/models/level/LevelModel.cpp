@@ -8,7 +8,7 @@ constexpr double progressBeforeCompletion = 0.98;
 
 template <class Models>
 auto lookUp(const Models& models, const std::string& id, const char* complaint) {
-    const auto model = models.find(id);
+    auto model = models.find(id);
     if (!model)
         loge(complaint + id);
     return model;

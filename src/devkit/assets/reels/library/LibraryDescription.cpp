@@ -222,7 +222,7 @@ LibraryDescription LibraryDescription::read(const Value& json) {
                                  [&](const Fields& movie) { return MovieReader(library.baseScale).read(movie); });
     library.textureGroups = fields.each("textureGroups", "a texture group", {}, readGroup);
     std::ranges::stable_sort(library.textureGroups, {}, &TextureGroup::scaleFactor);
-    NestingCheck{library.movies};
+    const NestingCheck check(library.movies);
     return library;
 }
 

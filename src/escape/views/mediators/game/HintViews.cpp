@@ -12,8 +12,9 @@ void TextHintView::initView() {
     TapToCloseView::initView();
     try {
         addPanel();
-    } catch (const Error&) {
+    } catch (const Error& missing) {
         // A game without text hints need not have the panel's art.
+        logd(missing.what());
     }
     hide();
 }

@@ -6,8 +6,9 @@ void LevelStarsView::initView() {
     PopupView::initView();
     try {
         addScreen();
-    } catch (const Error&) {
+    } catch (const Error& missing) {
         // A level need not bring the screen's art. Its stars are then collected unannounced.
+        logd(missing.what());
     }
     hide();
 }

@@ -9,7 +9,7 @@ namespace escape {
 namespace {
 
 constexpr double zoomDelay = 0.2;
-constexpr double zoomTime = 0.4;
+constexpr double zoomInTime = 0.4;
 
 } // namespace
 
@@ -87,7 +87,7 @@ void AbstractLevelCompleteUI::onPictureLoaded() {
     const auto holder = picture_->image();
     holder->setAlpha(0);
     holder->setScale(0.5);
-    zoomIn_->reset(holder, zoomTime, Easing::EaseInOutBack).scaleTo(1).fadeTo(1).setDelay(zoomDelay).start();
+    zoomIn_->reset(holder, zoomInTime, Easing::EaseInOutBack).scaleTo(1).fadeTo(1).setDelay(zoomDelay).start();
 }
 
 void AbstractLevelCompleteUI::hangPicture(ILumoImage& placeholder) {
