@@ -9,6 +9,7 @@ namespace base {
 namespace {
 
 bool isVerbose = false;
+bool isNamingCallers = false;
 Log::Sink currentSink;
 
 void print(LogChannel channel, const std::string& line) {
@@ -18,7 +19,18 @@ void print(LogChannel channel, const std::string& line) {
     std::fflush(stream);
 }
 
+/// "void escape::MainContext::init()" gives "[escape::MainContext]: ".
+std::string prefixOf(std::string_view signature) {
+    const std::string_view function = signature.substr(0, signature.find('('));
+    const std::string_view name = function.substr(function.rfind(' ') + 1);
+    return formatText("[{}]: ", name.substr(0, name.rfind("::")));
+}
+
 } // namespace
+
+void Log::setNamesCallers(bool namesCallers) {
+    isNamingCallers = namesCallers;
+}
 
 void Log::setVerbose(bool verbose) {
     isVerbose = verbose;
@@ -32,11 +44,11 @@ bool Log::isHeard(LogChannel channel) {
     return channel == LogChannel::General || channel == LogChannel::Failure || isVerbose || currentSink;
 }
 
-void Log::write(LogChannel channel, std::initializer_list<Value> pieces) {
+void Log::write(LogChannel channel, std::initializer_list<Value> pieces, std::string_view caller) {
     std::vector<std::string> texts;
     for (const Value& piece : pieces)
         texts.push_back(piece.toText());
-    const std::string line = join(texts, ",");
+    const std::string line = (isNamingCallers && !caller.empty() ? prefixOf(caller) : "") + join(texts, ",");
     if (currentSink)
         currentSink(channel, line);
     else

@@ -4,6 +4,7 @@
 #include "base/Value.h"
 
 #include <functional>
+#include <source_location>
 
 namespace base {
 
@@ -17,12 +18,15 @@ public:
     /// Whether the topic channels are printed too.
     static void setVerbose(bool verbose);
 
+    /// Whether each line of log() begins with its caller's class, as "[escape::MainContext]: ".
+    static void setNamesCallers(bool namesCallers);
+
     /// Hands the lines of every channel to the sink in place of printing them; an empty sink restores printing.
     /// Returns the previous sink.
     static Sink redirect(Sink sink);
 
     static bool isHeard(LogChannel channel);
-    static void write(LogChannel channel, std::initializer_list<Value> pieces);
+    static void write(LogChannel channel, std::initializer_list<Value> pieces, std::string_view caller = {});
 };
 
 /// Writes one line: its arguments as texts, joined with ",".
@@ -36,10 +40,20 @@ struct LogFunction {
     }
 };
 
-/// To standard output. A template rather than an object, so that it overloads the C library's logarithm.
+/// The first argument of log(), which brings the place of the call with it.
+struct LogOpening {
+    template <class Piece>
+    LogOpening(const Piece& piece, std::source_location call = std::source_location::current())
+        : piece(piece), caller(call.function_name()) {}
+
+    Value piece;
+    const char* caller;
+};
+
+/// To standard output. Begin with a text: a lone number would go to the C library's logarithm.
 template <class... Pieces>
-void log(const Pieces&... pieces) {
-    LogFunction{LogChannel::General}(pieces...);
+void log(const LogOpening& first, const Pieces&... rest) {
+    Log::write(LogChannel::General, {first.piece, Value(rest)...}, first.caller);
 }
 
 /// To standard error: what stops the start, or was thrown and not caught.

@@ -60,6 +60,7 @@ Runtime::Runtime(Options options) {
     if (current)
         throw Error("A game is already running");
     releaseLargeBlocksEagerly();
+    Log::setNamesCallers(options.debugger);
     options.resolveFolders();
     parts_.reset(new Parts{*this, std::move(options)});
     current = this;

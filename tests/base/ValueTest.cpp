@@ -75,5 +75,13 @@ TEST(Log, JoinsItsArgumentsAndKeepsTopicChannelsSilent) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "a,1,05:OPEN true\n");
 }
 
+TEST(Log, NamesTheCallersClassUnderADebugger) {
+    const CapturedLog captured;
+    Log::setNamesCallers(true);
+    log("a", 1);
+    Log::setNamesCallers(false);
+    EXPECT_THAT(captured.lines, ElementsAre(testing::MatchesRegex(R"(\[base::.*Debugger_Test\]: a,1)")));
+}
+
 } // namespace
 } // namespace base
