@@ -27,13 +27,11 @@ TEST(LevelCheck, NamesTheFileAndTheIdOfEachMistake) {
     };
 
     const TemporaryFolder app;
-    using std::filesystem::copy_options;
-    copy(buildFolder() / "app", app.path, copy_options::recursive | copy_options::create_symlinks);
+    copy(buildFolder() / "app", app.path, std::filesystem::copy_options::recursive);
     EXPECT_THAT(checkLevels(app.path), IsEmpty());
 
     for (const auto& [file, from, to, fault] : mistakes) {
         const std::string sound(platform::asText(platform::readFile(app.path / file)));
-        remove(app.path / file);
         platform::writeFile(app.path / file, base::replaceAll(sound, from, to));
         EXPECT_THAT(checkLevels(app.path), Contains(AllOf(HasSubstr("levels/level_0/"), HasSubstr(fault))));
         platform::writeFile(app.path / file, sound);
