@@ -11,8 +11,8 @@
 #include "escape/views/mediators/game/HintViews.h"
 #include "escape/views/mediators/game/InventoryView.h"
 #include "escape/views/mediators/game/ItemInfoView.h"
-#include "escape/views/mediators/game/MiniGameView.h"
 #include "escape/views/mediators/game/LevelStarsView.h"
+#include "escape/views/mediators/game/MiniGameView.h"
 #include "escape/views/mediators/game/ScenarioView.h"
 #include "escape/views/mediators/game/ViewView.h"
 
