@@ -88,12 +88,20 @@ private:
     }
 
     void checkPlacements(const ViewVo& view) const {
-        for (const auto& placement : view.itemViewDataList)
-            require(items, placement->id, view, "itemViewDataList");
-        for (const auto& placement : view.animItemViewDataList)
-            require(anims, placement->id, view, "animItemViewDataList");
-        for (const auto& placement : view.labelItemViewDataList)
-            require(labels, placement->id, view, "labelItemViewDataList");
+        requirePlaced(items, view.itemViewDataList, view, "itemViewDataList");
+        requirePlaced(anims, view.animItemViewDataList, view, "animItemViewDataList");
+        requirePlaced(labels, view.labelItemViewDataList, view, "labelItemViewDataList");
+    }
+
+    /// A placement's object is looked up whenever its view is entered or left, so it must name one.
+    template <class Placements>
+    static void requirePlaced(const IdSet& known, const Placements& placements, const ViewVo& view,
+                              std::string_view key) {
+        for (const auto& placement : placements) {
+            if (placement->id.empty())
+                refuseLevelData(view.json, key, "a placement has no id");
+            require(known, placement->id, view, key);
+        }
     }
 
     const LevelVo& level;

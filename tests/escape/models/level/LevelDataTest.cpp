@@ -24,6 +24,7 @@ TEST_F(LevelData, BrokenDataIsRefusedWithItsObjectAndKey) {
         {studyWith(R"({"id": "key", "transform": {"vertexList": [{}, {"state": 2}]}})"), "'key', key 'vertexList'"},
         {studyWith(R"({"id": "key", "transform": {"vertexList": [{"state": -1}]}})"), "'key', key 'vertexList'"},
         {studyWith(R"({"id": "ghost", "transform": {}})"), "'study_0', key 'itemViewDataList'"},
+        {studyWith(R"({"transform": {}})"), "'study_0', key 'itemViewDataList': a placement has no id"},
         {R"({"itemList": [{"id": "a", "onTouch": [{"toLocation": "x", "lockItems": []}]}]})", "'a', key 'onTouch'"},
         {R"({"itemList": [{"id": "a", "placedOnView": "attic_0"}]})", "'a', key 'placedOnView'"},
         {R"({"itemList": [{"id": "a", "showCorrectResultOfMiniGame": "x"}]})", "key 'showCorrectResultOfMiniGame'"},
