@@ -67,6 +67,7 @@ void ButtonUI::changeBindedKeyPriority(int priority) {
 
 void ButtonUI::dispose() {
     stationaryWait_->leaveClock();
+    unbindKeyFromClick();
     tween_->leaveClock();
     touch_.reset();
     UIClip::dispose();
