@@ -27,9 +27,10 @@ void VideoPlayer::stop() {
     drawingEveryFrame = nullptr;
     if (picture)
         std::exchange(picture, nullptr)->removeFromParent(true);
-    log("stop");
-    if (stream)
+    if (stream) {
+        log("stop");
         std::exchange(stream, nullptr)->close();
+    }
 }
 
 void VideoPlayer::onStarted(const Ref<Texture>& texture) {
