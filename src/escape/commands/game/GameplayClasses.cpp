@@ -153,7 +153,7 @@ void registerDebugCommands(ClassRegistry::Package& game) {
         "minigame_reset", "Resets minigame complete state and progress. Params: id - minigame id");
     game.add<WriteSnapshotToFileCommand>("level_snapshot_write", "Saves current level snapshot to file. Params: none");
     game.add<LoadSnapshotFromFileCommand>("level_snapshot_read", "Loads level snapshot from file. Params: none");
-    game.add<WriteHintListStateToFileCommand>("hints_write", "Saves current level hints to file. Params: none");
+    game.add<WriteHintListStateToFileCommand>("hints_write", "");
     game.add<LoadLevelHintsStateFromFileCommand>("hints_read", "Load current level hints from file. Params: none");
     game.add<UndoCommand>("undo", "Returns to previous history snapshot. Params: none");
 
