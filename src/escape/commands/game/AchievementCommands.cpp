@@ -7,7 +7,8 @@
 namespace escape {
 
 void CollectStarCommand::execute() {
-    if (scenarioModel->playing() || levelModel->isStarCollected(*id))
+    // A walkthrough that is being prepared has lent the level its own start, whose entry may hand out a star.
+    if (scenarioModel->playing() || scenarioModel->isPreparing() || levelModel->isStarCollected(*id))
         return;
 
     levelModel->starCollected(*id);

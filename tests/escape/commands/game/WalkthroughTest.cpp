@@ -122,6 +122,9 @@ TEST_F(Walkthroughs, TheStateThatOneStartsFromIsNeverStoredAsThePlayers) {
     relaunch();
     EXPECT_EQ(view(), "attic_0");
     EXPECT_THAT(inventory(), ElementsAre("tube"));
+    play("on_the_roof");
+    stop();
+    EXPECT_FALSE(level()->isStarCollected("moon")) << "a walkthrough earns no star";
 }
 
 TEST_F(Walkthroughs, OneWhoseStepFailsEndsThere) {
