@@ -89,6 +89,23 @@ TEST_F(Dial, TurnsFromItsVeryCentreAndKeepsOutOfRefusedAngles) {
     EXPECT_EQ(dial->angle(), 30);
 }
 
+TEST_F(Dial, RoundsHalfStepsUpAndReadsHalfATurnAsPositive) {
+    const struct {
+        double releasedAt;
+        int settles;
+    } cases[] = {{165, 180}, {-165, -150}, {-179, 180}, {15.4, 30}, {-14.6, 0}};
+    for (const auto [releasedAt, settles] : cases) {
+        const auto art = make<Quad>(400, 400);
+        art->setPivot(200, 200);
+        art->setPosition(500, 500);
+        const auto dial = show<RotationCircle>("dial", art, 0, 30);
+        art->setRotation(toRadians(releasedAt));
+        tap({500, 500});
+        EXPECT_EQ(dial->angle(), settles) << releasedAt;
+        dial->removeFromParent();
+    }
+}
+
 TEST_F(Locks, ALevelMayGiveTheDialsOtherSteps) {
     open("dials", "RotationLockMiniGameUI", R"("correctValue": "20", "customData": {"roundToAngleList": [10]})");
     run("turn dial circle_2 22");
