@@ -33,9 +33,18 @@ std::string staticBaseURLOf(const Value& mainFile) {
     return address.toText();
 }
 
-std::optional<FactoriesConfig> readRemoteCopy(const Bytes& file) {
+std::optional<Value> parseRemoteCopy(const Bytes& file) {
     try {
-        return FactoriesConfig(parseJson(asFileText(file)));
+        return parseJson(asFileText(file));
+    } catch (const Error& fault) {
+        log(formatText("Cannot read the remote factoriesConfig: {}", fault.what()));
+        return std::nullopt;
+    }
+}
+
+std::optional<FactoriesConfig> readRemoteCopy(const Value& json) {
+    try {
+        return FactoriesConfig(json);
     } catch (const Error& fault) {
         log(formatText("Cannot use the remote factoriesConfig: {}", fault.what()));
         return std::nullopt;
@@ -81,8 +90,16 @@ void FactoriesConfigLoader::tryToLoadConfigFromServer() {
 }
 
 void FactoriesConfigLoader::remoteConfigLoaded(Outcome<Bytes>& file) {
-    log(file ? "Remote factoriesConfig successfully loaded!" : loadingError);
-    if (const auto copy = file ? readRemoteCopy(*file) : std::nullopt)
+    if (!file) {
+        log(loadingError);
+        return remoteConfigLoadError();
+    }
+    log("Remote factoriesConfig successfully loaded!");
+    // A garbled answer counts as none, so the local file waits for the time-out as it would for a silent server.
+    const auto json = parseRemoteCopy(*file);
+    if (!json)
+        return;
+    if (const auto copy = readRemoteCopy(*json))
         runStartStep([&] { configureMappings(*copy); });
     else
         remoteConfigLoadError();

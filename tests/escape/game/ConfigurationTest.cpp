@@ -78,14 +78,18 @@ TEST_F(Configuration, AnUnsoundRemoteCopyLeavesNoTraceAndTheLocalFileIsUsed) {
     EXPECT_EQ(std::ranges::count(logLines(), usingLocal), 12);
 }
 
-TEST_F(Configuration, ASilentServerIsGivenThreeSeconds) {
-    server.stall(mainCopy);
-    launchGame();
-    wait(2.9);
-    EXPECT_THAT(logLines(), Not(Contains(usingLocal)));
-    wait(0.2);
-    EXPECT_THAT(logLines(), Contains(usingLocal));
-    run("wait lobby");
+TEST_F(Configuration, ASilentServerOrAGarbledAnswerIsGivenThreeSeconds) {
+    const auto fallbacks = [&] { return std::ranges::count(logLines(), usingLocal); };
+    for (const bool silent : {true, false}) {
+        silent ? server.stall(mainCopy) : server.serve(mainCopy, "<html>");
+        const auto before = fallbacks();
+        launchGame();
+        wait(2.9);
+        EXPECT_EQ(fallbacks(), before) << silent;
+        wait(0.2);
+        EXPECT_EQ(fallbacks(), before + 2) << silent; // the platform file's copy is missing at once
+        run("wait lobby");
+    }
 }
 
 TEST_F(Configuration, ACopyIsTakenOnlyFromASourceThatCanBeTrusted) {
