@@ -91,6 +91,17 @@ TEST_F(Messages, ContainersOrderMoveAndDisposeTheirChildren) {
     EXPECT_EQ(hole->numModels(), 0);
 }
 
+TEST_F(Messages, AModelMovedToAnotherContextLeavesTheFirst) {
+    const auto attic = buildCellar(), cellar = buildCellar();
+    const auto mouse = make<Mouse>();
+    attic->addModel(mouse);
+    cellar->addModel(mouse);
+    EXPECT_FALSE(attic->containsModel(mouse));
+    EXPECT_TRUE(cellar->containsModel(mouse));
+    EXPECT_EQ(mouse->parent(), cellar);
+    EXPECT_EQ(mouse->moves, "in out in ");
+}
+
 TEST_F(Messages, ContextsForwardByTheirSwitchesAndNeverBackToTheSender) {
     const auto house = buildCellar(ContextConfigVoBuilder{true, true, true, true}.build());
     const auto cellar = buildCellar();

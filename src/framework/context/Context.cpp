@@ -132,6 +132,16 @@ void AbstractContext::dispatchMessageToChildren(const IMessage& message) {
         tryToExecuteCommand(message);
 }
 
+IHierarchyObjectContainer& AbstractContext::remove(Ref<IHierarchyObject> child, bool dispose) {
+    if (!isDisposed() && modelContainer->contains(child))
+        modelContainer->remove(std::move(child), dispose);
+    else if (!isDisposed() && viewContainer->contains(child))
+        viewContainer->remove(std::move(child), dispose);
+    else
+        HierarchyObjectContainer::remove(std::move(child), dispose);
+    return *this;
+}
+
 void AbstractContext::dispose() {
     modelContainer->dispose();
     viewContainer->dispose();

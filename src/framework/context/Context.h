@@ -80,6 +80,9 @@ public:
     /// A message forwarded by an outer context reaches all models and views, then the commands, but no listener.
     void dispatchMessageToChildren(const IMessage& message) override;
 
+    /// Its models and views name the context as their parent, so a container that takes one over asks it here.
+    IHierarchyObjectContainer& remove(Ref<IHierarchyObject> child, bool dispose = false) override;
+
     void dispose() override;
 
 protected:
