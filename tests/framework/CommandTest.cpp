@@ -36,10 +36,15 @@ struct InspectCommand final : AbstractCommand {
     Autowired<SwitchViewMessage> cause{this, "cause", Optional};
 };
 
+/// A guard that cannot be made ready: nothing ever files its key.
+struct KeyFitsGuards final : AbstractGuards {
+    Autowired<std::string> key{this, "key"};
+};
+
 class Commands : public CellarTest {
 protected:
     Commands() {
-        package.add<A, B, C, InspectCommand>();
+        package.add<A, B, C, InspectCommand, KeyFitsGuards>();
         cellar->ownFactory().mapToValue<Diary>(diary);
     }
 
@@ -118,6 +123,13 @@ TEST_F(Commands, AnErrorLeavesNoDataFiled) {
     EXPECT_EQ(errorOf([&] { knock(Record{{"id", "a"}}); }), "The stairs give way");
     EXPECT_FALSE(isIdFiled());
     EXPECT_EQ(errorOf([&] { knock(Record{{"id", "a"}, {"lamp", nullptr}}); }), "Cannot map type to null value!");
+    EXPECT_FALSE(isIdFiled());
+
+    cellar->clear().map<B>(KNOCKED).addGuards<KeyFitsGuards>();
+    EXPECT_THAT(errorOf([&] {
+                    knock(Record{{"id", "a"}});
+                }),
+                HasSubstr("Instance mapping for 'String$key' not found!"));
     EXPECT_FALSE(isIdFiled());
 }
 
