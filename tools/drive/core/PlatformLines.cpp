@@ -68,6 +68,23 @@ void expectLink(Robot&, const Arguments& arguments) {
         throw Error("The links opened are: {}", join(links, " | "));
 }
 
+/// Each channel may be off by a little, since pictures are scaled and blended.
+void expectColour(Robot& robot, const Arguments& arguments) {
+    constexpr int tolerance = 8;
+    const Bitmap shot = robot.screenshot();
+    const int x = static_cast<int>(arguments.number(0));
+    const int y = static_cast<int>(arguments.number(1));
+    if (x < 0 || y < 0 || x >= shot.width || y >= shot.height)
+        throw Error("The point lies outside the window");
+    const auto expected = static_cast<std::uint32_t>(std::stoul(arguments.word(2), nullptr, 16));
+    const std::uint8_t* pixel = shot.at(x, y);
+    const bool near = std::ranges::all_of(std::array{0, 1, 2}, [&](int channel) {
+        return std::abs(pixel[channel] - static_cast<int>(expected >> (16 - 8 * channel) & 0xFF)) <= tolerance;
+    });
+    if (!near)
+        throw Error("The colour there is {:02X}{:02X}{:02X}", pixel[0], pixel[1], pixel[2]);
+}
+
 void resizeWindow(Robot& robot, const Arguments& arguments) {
     const WindowSize size = parseWindowSize(arguments.text());
     runtime().nativeStage().setWindowSize(size.width, size.height);
@@ -115,6 +132,7 @@ void addPlatformLines(Driver& driver) {
         {"expect text", "TEXT...", expectText},
         {"expect no text", "TEXT...", expectNoText},
         {"expect link", "TEXT", expectLink},
+        {"expect colour", "X Y RRGGBB", expectColour},
         {"expect exit", "", expectExit},
         {"shot", "FILE.png...", [](Robot& robot, With with) { writeFile(with.text(), encodePng(robot.screenshot())); }},
         {"list layers", "", listLayers},

@@ -1,5 +1,7 @@
 #include "drive/core/Program.h"
 
+#include "drive/core/StaticServer.h"
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@ struct Settings {
     std::string serviceAnswers;
     bool live = false;
     bool verbose = false;
+    bool serveStatic = false;
 };
 
 std::optional<int> parse(int argc, const char* const* argv, Settings& settings) {
@@ -25,6 +28,8 @@ std::optional<int> parse(int argc, const char* const* argv, Settings& settings) 
     commandLine.addOption("--language", options.language, "The device's language code");
     commandLine.addOption("--services", settings.serviceAnswers,
                           "Answers that hold from the start, as \"signin missing,network offline\"");
+    commandLine.addFlag("--serve-static", settings.serveStatic,
+                        "Answer for the static server from this machine, with a picture for each address");
     commandLine.addOption("SCRIPT", settings.script, "The script's file, or - for standard input");
     const auto exitCode = commandLine.parse(argc, argv);
 
@@ -73,6 +78,11 @@ int runDriver(int argc, const char* const* argv, const std::function<void(Driver
         if (const auto exitCode = parse(argc, argv, settings))
             return *exitCode;
         Log::setVerbose(settings.verbose);
+        std::optional<StaticServer> staticServer;
+        if (settings.serveStatic) {
+            settings.options.resolveFolders();
+            settings.options.appDir = staticServer.emplace(settings.options.appDir).appDir();
+        }
 
         Runtime game(settings.options);
         const auto driver = make<Driver>();

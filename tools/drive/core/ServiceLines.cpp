@@ -1,6 +1,8 @@
 #include "drive/core/Driver.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/services/Services.h"
+#include "platform/services/standins/LocalSharing.h"
 #include "platform/services/standins/StandIns.h"
 
 namespace drive {
@@ -26,6 +28,14 @@ void expectHeard(const std::string& name, bool expected) {
         throw Error("The audible sounds are: {}", join(sounds, " | "));
 }
 
+void expectShared(Robot&, const Arguments& arguments) {
+    const auto* sharing = dynamic_cast<const LocalSharing*>(runtime().services().sharing.get());
+    if (!sharing)
+        throw Error("This line needs the stand-in for sharing");
+    if (sharing->shared.empty() || sharing->shared.back().find(arguments.text()) == std::string::npos)
+        throw Error("What has been shared: {}", join(sharing->shared, " | "));
+}
+
 } // namespace
 
 void addServiceLines(Driver& driver) {
@@ -34,6 +44,7 @@ void addServiceLines(Driver& driver) {
         {"service", "NAME ANSWER...", setAnswer},
         {"expect sound", "ID", [](Robot&, With with) { expectHeard(with.text(), true); }},
         {"expect no sound", "ID", [](Robot&, With with) { expectHeard(with.text(), false); }},
+        {"expect shared", "TEXT...", expectShared},
     });
 }
 

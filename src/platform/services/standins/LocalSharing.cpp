@@ -4,6 +4,7 @@ namespace platform {
 
 void LocalSharing::openShareSheet(const std::string& subject) {
     log("sharing: sheet " + subject);
+    shared.push_back("sheet " + subject);
 }
 
 void LocalSharing::startFacebook(const std::string&, Callback<> started) {
@@ -16,6 +17,7 @@ void LocalSharing::shareFacebookLink(const std::string& quote, const std::string
                                      Callback<const DialogResult&> closed) {
     using enum DialogResult::Ending;
     log(formatText("sharing: Facebook {} {}", quote, link));
+    shared.push_back("Facebook " + link);
     later([this, closed] {
         if (answers("ok") || answers("cancel"))
             closed({answers("ok") ? Completed : Cancelled});

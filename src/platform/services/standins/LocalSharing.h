@@ -16,6 +16,9 @@ public:
     void shareFacebookLink(const std::string& quote, const std::string& link,
                            Callback<const DialogResult&> closed) override;
     void logFacebookEvent(const std::string& name, double valueToSum, const Value& parameters) override;
+
+    /// Each share as "sheet " and its subject, or "Facebook " and its link, for scripts to read.
+    std::vector<std::string> shared;
 };
 
 } // namespace platform
