@@ -104,4 +104,14 @@ TEST_F(LevelSelector, TheBannerShowsAGameWhileOnlineAndOpensItsPage) {
     run("expect link example.org/ferry");
 }
 
+TEST_F(LevelSelector, NoBannerWhenTheDrawGivesNoGame) {
+    const Record game{{"gameId", "ferry"}, {"storeURL", "https://example.org/ferry"}, {"enabled", true}, {"chance", 0}};
+    configure("modelFactory", "Array$crossPromoGameList", List{game});
+    options.platform = PlatformKind::Android;
+
+    open();
+    scrollToEnd();
+    EXPECT_FALSE(shows("imageHolder"));
+}
+
 } // namespace

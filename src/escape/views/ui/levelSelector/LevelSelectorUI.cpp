@@ -31,10 +31,10 @@ void LevelSelectorUI::stopAnimations() {
 void LevelSelectorUI::updateCrossPromo() {
     if (!banner_)
         return;
-    if (!networkMonitor->online())
-        banner_->setVisible(false);
-    else if (const auto game = crossPromoModel->gameModelImmutable())
-        banner_->setModel(game).setVisible(true);
+    const auto game = networkMonitor->online() ? crossPromoModel->gameModelImmutable() : nullptr;
+    if (game)
+        banner_->setModel(game);
+    banner_->setVisible(game != nullptr);
 }
 
 void LevelSelectorUI::initUIComponents() {
