@@ -57,6 +57,18 @@ TEST_F(Cloud, IsNotOverwrittenAfterAFailedLoadNorWhileTheOfferIsOpen) {
     EXPECT_EQ(parseJson(inCloud())["user"]["coins"], 3);
 }
 
+TEST_F(Cloud, HintsWithoutTheirLevelGiveAnEmptySlotAndTheSlotsEndAtTheFirstGapPastTheTwentyFirst) {
+    startGame();
+    const std::string user = find<IUserModel>()->id();
+    runtime().localStore().write(storeKeys::hints("level_0", user), R"({"snapshot": {"bought": [1]}})");
+    runtime().localStore().write(storeKeys::level("level_22", user), R"({"snapshot": {"progress": 0.5}})");
+    backUp();
+
+    const Value slots = parseJson(inCloud())["levels"];
+    ASSERT_EQ(slots.list().size(), 21u);
+    EXPECT_TRUE(std::ranges::all_of(slots.list(), &Value::isNull));
+}
+
 TEST_F(Cloud, ADamagedRecordChangesNothingAndIsReplaced) {
     startGame();
     for (const char* damaged : {"{\"user\": {", "[1]", R"({"user": {"coins": 40}, "game": {"levels": [7]}})"}) {
