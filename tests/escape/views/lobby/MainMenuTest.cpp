@@ -90,6 +90,26 @@ TEST_F(MainMenu, LinksOpenTheirPagesAndALoneGameSkipsTheList) {
     EXPECT_FALSE(shows("gameListBtn"));
 }
 
+TEST_F(MainMenu, TheGameListSpacesItsTilesByThePanelThatTheConfigurationNames) {
+    options.platform = PlatformKind::Android;
+    configure("modelFactory", "Object$interstitialAd", Record{{"enabled", false}});
+    const std::string config = readAppFile("factoriesConfig.json");
+    for (const auto& [panel, spacing] : {std::pair{"larkmont", 244.0}, std::pair{"escape", 122.0}}) {
+        writeAppFile("factoriesConfig.json",
+                     replaceAll(config, "com.quorvane.larkmont.views.ui.gameList.GameListUI",
+                                formatText("com.quorvane.{}.views.ui.gameList.GameListUI", panel)));
+        startGame();
+        run("tap layer gameListBtn\nwait 1");
+
+        std::vector<double> tops;
+        for (const auto& tile : layers("game_list_item"))
+            tops.push_back(tile->globalBounds().y);
+        std::ranges::sort(tops);
+        ASSERT_GE(tops.size(), 2u) << panel;
+        EXPECT_NEAR(tops[1] - tops[0], spacing, 0.5) << panel;
+    }
+}
+
 TEST_F(MainMenu, WithoutExitAndSelectorStartTakesTheirPlace) {
     startGame();
     const double exitTop = layers("exitBtn").at(0)->globalBounds().y;
