@@ -173,8 +173,9 @@ TEST(CloudSnapshot, TheFirstDifferenceDecidesWhichSideIsAhead) {
 
 TEST(CloudSnapshot, ARecordOfTheWrongShapeIsRefused) {
     for (const char* damaged :
-         {R"([])", R"({"user": 5})", R"({"user": {"coins": "many"}})", R"({"game": []})", R"({"game": {"levels": {}}})",
-          R"({"game": {"levels": [3]}})", R"({"levels": "all"})", R"({"levels": [{"hints": true}]})"})
+         {R"([])", R"({"user": 5})", R"({"user": {"coins": "many"}})", R"({"user": {"coins": -500}})",
+          R"({"game": []})", R"({"game": {"levels": {}}})", R"({"game": {"levels": [3]}})", R"({"levels": "all"})",
+          R"({"levels": [{"hints": true}]})"})
         EXPECT_FALSE(isWellFormedCloudSnapshot(parseJson(damaged))) << damaged;
     EXPECT_FALSE(isWellFormedCloudSnapshot(Record{{"levels", List(5000)}}));
 }

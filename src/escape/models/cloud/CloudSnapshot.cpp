@@ -6,8 +6,9 @@ namespace {
 /// Each slot costs two writes and a search, so a hostile record must not hold millions.
 constexpr size_t maxLevels = 1000;
 
-bool isNumberOrAbsent(const Value& value) {
-    return value.isNull() || value.isNumber();
+/// Counts, ratings and shares of progress are never negative.
+bool isCountOrAbsent(const Value& value) {
+    return value.isNull() || (value.isNumber() && value.toNumber() >= 0);
 }
 
 bool isRecordOrAbsent(const Value& value) {
@@ -21,7 +22,7 @@ bool isListOf(const Value& value, bool (*isElement)(const Value&)) {
 
 bool hasNumbers(const Value& record, std::initializer_list<const char*> keys) {
     return isRecordOrAbsent(record) &&
-           std::ranges::all_of(keys, [&](const char* key) { return isNumberOrAbsent(record[key]); });
+           std::ranges::all_of(keys, [&](const char* key) { return isCountOrAbsent(record[key]); });
 }
 
 bool isProfile(const Value& user) {
