@@ -60,6 +60,13 @@ TEST_F(StageStart, TheRootCoversEveryScreen) {
         EXPECT_EQ(stage().stageWidth(), width);
         EXPECT_EQ(heard.back(), formatText("{}x{}", width, height));
     }
+
+    // Only the fit works in whole pixels.
+    stage().dispatchResize(2400.5, 1080.9);
+    EXPECT_DOUBLE_EQ(stage().root().scale(), 1.25);
+    EXPECT_EQ(stage().root().position(), (Point{0, -135}));
+    EXPECT_EQ(stage().viewport(), (Rectangle{0, 0, 2400.5, 1080.9}));
+    EXPECT_EQ(heard.back(), "2400.5x1080.9");
 }
 
 TEST_F(StageStart, ShowingAllLeavesBordersThatNeitherDrawNorTakeTouches) {
