@@ -72,6 +72,16 @@ TEST_F(MiniGameHost, ALockWaitsForItsPartAndTakesNoOtherThing) {
     EXPECT_TRUE(isOpening());
 }
 
+TEST_F(MiniGameHost, ALocksRemarkStandsInTheRowOfItsExitButtonAndCoversNoneOfIt) {
+    openToolbox();
+    run("tap 900 700\nwait 0.6\nexpect text It needs a battery");
+    const auto& root = runtime().stage().root();
+    const Rectangle remark = layersNamed("backing").at(0)->getBounds(root);
+    const Rectangle exit = layersNamed("miniGameExitButton").at(0)->getBounds(root);
+    EXPECT_GT(remark.x, exit.right());
+    EXPECT_NEAR(remark.bottom(), exit.bottom(), 1);
+}
+
 TEST_F(MiniGameHost, ThePartCanBeDraggedOntoTheLock) {
     openToolbox();
     const Point cell = touchPointOfLayer("inventory part").value();

@@ -86,6 +86,7 @@ void GameUserInterfaceView::listenForRemarks() {
     addMessageListener(RECORD_COMPLETE, {this, [this] { toolTip->show(""); }});
     addMessageListener(PLAYBACK_STOPPED, {toolTip.get(), &IToolTipUI::hideNow});
     addMessageListener(LocationModelMessage::VIEW_CHANGED, {this, &View::hideToolTip});
+    addMessageListener(LevelModelMessage::MINIGAME_SETTED, {this, &View::placeToolTip});
     addMessageListener(MiniGameViewMessage::EXIT, {this, &View::hideToolTip});
     addMessageListener(MiniGameViewMessage::COMPLETE, {this, &View::hideToolTip});
 }
@@ -158,9 +159,15 @@ void GameUserInterfaceView::displayItemInfoToolTip(Item item, const char* suffix
 bool GameUserInterfaceView::displayToolTip(const std::string& key) {
     const std::string text = localeModel->get(key);
     const bool isGuiding = scenarioPlayerModel->playing() && !scenarioPlayerModel->playbackScenarioIsAutoPlay();
-    if (!text.empty() && !scenarioPlayerModel->recording())
+    if (!text.empty() && !scenarioPlayerModel->recording()) {
+        placeToolTip();
         toolTip->show(text, isGuiding ? untilNextStep : readingTime);
+    }
     return !text.empty();
+}
+
+void GameUserInterfaceView::placeToolTip() {
+    toolTip->standBeside(levelModel->currentMiniGameImmutable() ? Ref<IUIClip>(exitButton.get()) : nullptr);
 }
 
 void GameUserInterfaceView::hideToolTip() {

@@ -2,6 +2,7 @@
 /// has just happened.
 #pragma once
 
+#include "devkit/ui/controls/ButtonUI.h"
 #include "escape/models/appState/AppModel.h"
 #include "escape/models/hint/HintListModel.h"
 #include "escape/models/level/ILevelModel.h"
@@ -44,6 +45,8 @@ private:
     void displayItemInfoToolTip(const IItemModelImmutable& item, const char* suffix);
     /// Answers whether the level has a text of that key.
     bool displayToolTip(const std::string& key);
+    /// A lock fills the screen, so there the text keeps to the row of its exit button.
+    void placeToolTip();
     void hideToolTip();
 
     Autowired<ISettingsModelImmutable> settingsModel{this};
@@ -54,6 +57,7 @@ private:
     Autowired<IReelBundle> bundle{this, inGameUIBundle};
     Autowired<IUserModelImmutable> userModel{this};
     Autowired<IHintListModelImmutable> hintListModel{this};
+    Autowired<IButtonUI> exitButton{this, "miniGameExitButton"};
 
     Ref<IToolTipUI> toolTip;
     Ref<ILumoReel> hintArt;

@@ -7,6 +7,9 @@ namespace {
 
 constexpr double fadeTime = 0.5;
 constexpr double linesAcrossStage = 2.8;
+/// Beside a lock's exit button there is room for a longer line.
+constexpr double linesBesideButton = 1.6;
+constexpr double gapBesideButton = 16;
 
 } // namespace
 
@@ -42,6 +45,12 @@ void ToolTipUI::hideNow() {
     setVisible(false);
 }
 
+void ToolTipUI::standBeside(Ref<IUIClip> button) {
+    neighbour = std::move(button);
+    updateHAlign();
+    fitToText();
+}
+
 void ToolTipUI::onStageResize() {
     UIClip::onStageResize();
     fitToText();
@@ -50,7 +59,7 @@ void ToolTipUI::onStageResize() {
 /// The text grows upwards. The backing keeps, on all four sides, the margins that it is drawn with at its top left.
 void ToolTipUI::fitToText() {
     TextField& text = *field->textField();
-    text.setWidth(ScenixStageUtils::stageWidth() / linesAcrossStage);
+    text.setWidth(ScenixStageUtils::stageWidth() / (neighbour ? linesBesideButton : linesAcrossStage));
     const Rectangle lines = text.textBounds();
 
     const auto backing = movie->layer("backing");
@@ -58,6 +67,12 @@ void ToolTipUI::fitToText() {
     backing->setHeight(lines.height + 2 * (text.y() - backing->y()));
     movie->layer("edge")->setHeight(backing->height());
 
+    if (const auto space = assets()->parent(); neighbour && space) {
+        const Rectangle button = neighbour->assets()->getBounds(*space);
+        setX(button.right() + gapBesideButton - backing->x());
+        setY(button.bottom() - backing->y() - backing->height());
+        return;
+    }
     updateVAlign();
     setY(y() - (lines.height - height()));
 }

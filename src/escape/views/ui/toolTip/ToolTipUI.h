@@ -10,6 +10,9 @@ public:
     /// Starts over from whatever it was showing. The seconds are those between the two fades.
     virtual void show(const std::string& text, double seconds = 2) = 0;
     virtual void hideNow() = 0;
+    /// In a lock the text stands in the row of that button, just right of it, where the lock keeps its frame clear;
+    /// none puts it back in the corner, above the arrows of a view.
+    virtual void standBeside(Ref<IUIClip> button) = 0;
 };
 
 class ToolTipUI final : public UIClip, public virtual IToolTipUI {
@@ -19,6 +22,7 @@ public:
 
     void show(const std::string& text, double seconds = 2) override;
     void hideNow() override;
+    void standBeside(Ref<IUIClip> button) override;
 
 private:
     void onStageResize() override;
@@ -30,6 +34,7 @@ private:
 
     Ref<ILumoReel> movie;
     Ref<ILumoTextField> field;
+    Ref<IUIClip> neighbour;
     const Ref<Tween> fade = make<Tween>();
     const Ref<DelayedCall> holding = make<DelayedCall>(nullptr, 0);
 };
