@@ -3,6 +3,7 @@
 #include "devkit/assets/reels/AnimoReel.h"
 #include "devkit/assets/reels/library/Library.h"
 #include "platform/FrameLoop.h"
+#include "platform/io/Fetcher.h"
 
 namespace devkit {
 
@@ -13,16 +14,27 @@ void AnimoReelBundle::loadBundle(Ref<const Bytes> data, Callback<const std::stri
     const auto read = [data = std::move(data), scale = runtime().stage().contentScaleFactor()](std::stop_token) {
         return LibraryArchive::read(*data, scale);
     };
-    const auto arrive = [this, failed = std::move(failed)](Outcome<LibraryArchive>& archive) {
-        if (archive)
-            adopt(std::move(*archive));
-        else if (failed)
-            failed(archive.error);
-        else
-            throw Error(archive.error);
+    reading_.cancel();
+    reading_ = runtime().tasks().run(Work::Local, read, arrival(std::move(failed)));
+}
+
+void AnimoReelBundle::loadBundleFile(const std::string& address, Callback<const std::string&> failed) {
+    const auto read = [scale = runtime().stage().contentScaleFactor()](const Bytes& data) {
+        return LibraryArchive::read(data, scale);
     };
     reading_.cancel();
-    reading_ = runtime().tasks().run(Work::Local, read, {this, arrive});
+    reading_ = runtime().fetcher().fetchAndDecode(address, read, arrival(std::move(failed)));
+}
+
+Answer<LibraryArchive> AnimoReelBundle::arrival(Callback<const std::string&> failed) {
+    return {this, [this, failed = std::move(failed)](Outcome<LibraryArchive>& archive) {
+                if (archive)
+                    adopt(std::move(*archive));
+                else if (failed)
+                    failed(archive.error);
+                else
+                    throw Error(archive.error);
+            }};
 }
 
 Ref<ILumoReel> AnimoReelBundle::getNewReel(std::string_view id) const {

@@ -17,6 +17,9 @@ public:
     /// BUNDLE_LOADED follows later. When the archive cannot be read, `failed` hears the reason; without `failed` the
     /// reason is thrown to the uncaught-error hook.
     virtual void loadBundle(Ref<const Bytes> data, Callback<const std::string&> failed = {}) = 0;
+    /// The same for the archive at `address`, which is read and decoded on one worker, so that its pictures need not
+    /// wait for other files to be delivered.
+    virtual void loadBundleFile(const std::string& address, Callback<const std::string&> failed = {}) = 0;
 
     /// These throw until the bundle is loaded, and for a symbol that it lacks.
     virtual Ref<ILumoReel> getNewReel(std::string_view id) const = 0;
@@ -31,12 +34,14 @@ public:
     ~AnimoReelBundle() override;
 
     void loadBundle(Ref<const Bytes> data, Callback<const std::string&> failed = {}) override;
+    void loadBundleFile(const std::string& address, Callback<const std::string&> failed = {}) override;
     Ref<ILumoReel> getNewReel(std::string_view id) const override;
     Ref<ILumoImage> getNewImage(std::string_view id) const override;
     double baseScale() const override;
     void dispose() override;
 
 private:
+    Answer<LibraryArchive> arrival(Callback<const std::string&> failed);
     void adopt(LibraryArchive archive);
     const Library& library() const;
 

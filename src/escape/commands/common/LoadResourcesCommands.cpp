@@ -43,10 +43,9 @@ void AbstractLoadResourcesCommand::mapTexts(const AssetLoader& files, const std:
 
 void LoadMainResourcesCommand::execute() {
     const auto files = make<AssetLoader>();
-    files->enqueue(*baseAssetsPath + "ingame_ui/ingame_ui.zip");
     files->enqueue(*baseAssetsPath + "lobby/data.json");
     enqueueTexts(*files, "ingame_ui");
-    load(*resources, files, "ingame_ui");
+    load(*resources, files, *baseAssetsPath + "ingame_ui/ingame_ui.zip");
 }
 
 void LoadMainResourcesCommand::mapLoadedValues(AssetLoader& files) {
@@ -60,9 +59,8 @@ void LoadMainResourcesCommand::mapLoadedValues(AssetLoader& files) {
 
 void LoadLobbyResourcesCommand::execute() {
     const auto files = make<AssetLoader>();
-    files->enqueue(*baseAssetsPath + "lobby/lobby.zip");
     enqueueTexts(*files, "lobby");
-    load(*resources, files, "lobby");
+    load(*resources, files, *baseAssetsPath + "lobby/lobby.zip");
 }
 
 void LoadLobbyResourcesCommand::mapLoadedValues(AssetLoader& files) {
@@ -71,12 +69,12 @@ void LoadLobbyResourcesCommand::mapLoadedValues(AssetLoader& files) {
 
 void LoadGameResourcesCommand::execute() {
     const auto files = make<AssetLoader>();
-    for (const char* file : {"config.json", "hints.json", "items.zip"})
+    for (const char* file : {"config.json", "hints.json"})
         files->enqueue(levelFolder.pathOf(file));
     for (const char* extension : {".xml", ".png"})
         files->enqueueOptional(levelFolder.pathOf("images/itemsInfo/itemsInfo_atlas") + extension);
     enqueueTexts(*files, levelId);
-    load(*resources, files, "items");
+    load(*resources, files, levelFolder.pathOf("items.zip"));
 }
 
 void LoadGameResourcesCommand::mapLoadedValues(AssetLoader& files) {
@@ -95,22 +93,23 @@ void LoadMiniGameResourcesCommand::execute() {
     if (isLoaded())
         return resources->bubbleMessage(MiniGameResourcesModelMessage::RESOURCES_LOADED);
 
+    // The earlier mini-game's pictures go now, with its files.
+    if (const auto previous = resources->assetsBundle())
+        previous->dispose();
     const auto files = resources->assetManager() ? resources->assetManager() : make<AssetLoader>();
     files->purge();
-    files->enqueue(levelFolder.pathOf("minigames/" + *miniGameId + ".zip"));
     files->enqueueOptional(levelFolder.pathOf("minigames/bgs/" + *miniGameId + ".jpg"));
-    load(*resources, files, miniGameId);
+    load(*resources, files, levelFolder.pathOf("minigames/" + *miniGameId + ".zip"));
 }
 
-/// An abandoned load leaves the earlier mini-game's id, but not its files.
+/// An abandoned load leaves the earlier mini-game's id, but neither its files nor its bundle.
 bool LoadMiniGameResourcesCommand::isLoaded() const {
-    return resources->miniGameId() == *miniGameId && resources->assetManager()->bytes(miniGameId);
+    const auto bundle = resources->assetsBundle();
+    return resources->miniGameId() == *miniGameId && bundle && !bundle->isDisposed();
 }
 
 void LoadMiniGameResourcesCommand::mapLoadedValues(AssetLoader&) {
     modelFactory->mapToValue<std::string>(miniGameId, "miniGameId");
-    if (const auto previous = resources->assetsBundle())
-        previous->dispose();
 }
 
 } // namespace escape

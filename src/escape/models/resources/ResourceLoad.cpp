@@ -17,23 +17,31 @@ void ResourceLoad::dispose() {
     AbstractModel::dispose();
 }
 
+/// The archive's pictures are the longest to decode, so they start beside the other files rather than after them.
 void ResourceLoad::addedToHierarchy() {
+    bundle = modelFactory->getInstance<IReelBundle>();
+    bundle->addMessageListener(ReelBundleMessage::BUNDLE_LOADED, {this, &ResourceLoad::onBundleLoaded});
+    bundle->loadBundleFile(archive, {this, &ResourceLoad::onArchiveFailed});
     files->loadQueue({this, &ResourceLoad::onProgress}, {this, &ResourceLoad::fail});
 }
 
 void ResourceLoad::onProgress(double ratio) {
-    if (ratio < 1)
-        return;
-    bundle = modelFactory->getInstance<IReelBundle>();
-    bundle->addMessageListener(ReelBundleMessage::BUNDLE_LOADED, {this, &ResourceLoad::onBundleLoaded});
-    bundle->loadBundle(files->bytes(archive), {this, &ResourceLoad::onArchiveFailed});
+    filesLoaded = ratio == 1;
+    handOverWhenDone();
 }
 
 void ResourceLoad::onArchiveFailed(const std::string& reason) {
-    fail(formatText("Cannot read {}.zip: {}", archive, reason));
+    fail(formatText("Cannot read {}: {}", std::filesystem::path(archive).filename().string(), reason));
 }
 
 void ResourceLoad::onBundleLoaded() {
+    bundleLoaded = true;
+    handOverWhenDone();
+}
+
+void ResourceLoad::handOverWhenDone() {
+    if (!filesLoaded || !bundleLoaded)
+        return;
     try {
         mapValues(*files);
     } catch (const std::exception& error) {

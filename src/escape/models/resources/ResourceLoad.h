@@ -9,8 +9,9 @@ namespace escape {
 
 class ResourceLoad final : public AbstractModel {
 public:
-    /// Loads the queued files, and then the one named `archive` into a bundle. When `mapValues` has filed what else
-    /// it reads from them, the parent is injected. Any failure up to there is sent as LOAD_FAILED.
+    /// Loads the queued files, and beside them the archive at the address `archive` into a bundle. When both are done
+    /// and `mapValues` has filed what else it reads from the files, the parent is injected. Any failure up to there is
+    /// sent as LOAD_FAILED.
     ResourceLoad(Ref<IAppFactory> modelFactory, Ref<AssetLoader> files, std::string archive,
                  Callback<AssetLoader&> mapValues);
 
@@ -21,6 +22,7 @@ private:
     void onProgress(double ratio);
     void onArchiveFailed(const std::string& reason);
     void onBundleLoaded();
+    void handOverWhenDone();
     void handOver();
     void fail(const std::string& reason);
 
@@ -29,6 +31,8 @@ private:
     const Callback<AssetLoader&> mapValues;
     Ref<AssetLoader> files;
     Ref<IReelBundle> bundle;
+    bool filesLoaded = false;
+    bool bundleLoaded = false;
 };
 
 } // namespace escape
