@@ -1,4 +1,5 @@
 #include "content/minigames/LockTest.h"
+#include "escape/models/resources/IResourceModels.h"
 #include "escape/models/scenario/ScenarioPlayerModel.h"
 #include "escape/models/state/StateModel.h"
 #include "escape/views/ui/minigame/AbstractMiniGameUI.h"
@@ -172,6 +173,34 @@ TEST_F(MiniGameHost, ALockThatCannotBeBuiltSaysWhy) {
         EXPECT_THAT(errorOf([&] { launch(); }), HasSubstr(broken.error));
         EXPECT_EQ(takeUncaughtErrors().size(), 1);
     }
+}
+
+TEST_F(MiniGameHost, ALockIsReadOnceAndItsPicturesGoWhenAnotherLockIsOpened) {
+    const std::string file = "levels/level_0/config.json";
+    const base::Value locks = base::parseJson(R"([
+        {"id": "tumblers", "type": "BigTableLockUI", "correctValue": "0, 0,0,2"},
+        {"id": "toolbox", "type": "ToolboxLockUI", "correctValue": "1,0,0,0,0,0,0,0,0,0,0,1", "unlockWith": ["part"]}
+    ])");
+    base::Record config = base::parseJson(readAppFile(file)).record();
+    writeAppFile(file, base::toJson(config.set("miniGameList", locks)));
+    startLevel("level_0");
+    const auto resources = find<IMiniGameResourcesModel>();
+    const auto openLock = [&](const std::string& lock) {
+        run("do minigame_init miniGameId:" + lock + "\nwait 0.8");
+        EXPECT_TRUE(shows("miniGameExitButton")) << lock;
+        return resources->assetsBundle();
+    };
+
+    const auto tumblers = openLock("tumblers");
+    leave();
+    EXPECT_EQ(openLock("tumblers"), tumblers);
+    leave();
+    const auto toolbox = openLock("toolbox");
+    EXPECT_NE(toolbox, tumblers);
+    EXPECT_TRUE(tumblers->isDisposed());
+
+    leave();
+    EXPECT_FALSE(openLock("tumblers")->isDisposed());
 }
 
 } // namespace
