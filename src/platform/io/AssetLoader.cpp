@@ -80,7 +80,7 @@ void AssetLoader::loadQueue(Callback<double> progress, Callback<const std::strin
 AssetLoader::Decoded AssetLoader::decode(const Request& request, Bytes content) {
     switch (request.kind) {
     case Kind::Json: return {parseJsonFile(content, request.address)};
-    case Kind::Texture: return {decodeBitmap(content, request.address)};
+    case Kind::Texture: return {decodeBitmap(content, request.address, ChannelOrder::Bgra)};
     case Kind::Atlas: return {TextureAtlas::parseRegions(asText(content), request.address)};
     default: return {std::move(content)};
     }

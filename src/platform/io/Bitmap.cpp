@@ -86,12 +86,13 @@ void premultiply(Bytes& pixels) {
 }
 
 /// Straight into the bitmap: an atlas is tens of megabytes, and a second copy would double the time and the memory.
-Bitmap decodePng(ByteView encoded, std::string_view name) {
+Bitmap decodePng(ByteView encoded, std::string_view name, ChannelOrder order) {
     png_image png{.version = PNG_IMAGE_VERSION};
     const ScopeExit release([&] { png_image_free(&png); });
     if (png_image_begin_read_from_memory(&png, encoded.data(), encoded.size())) {
-        png.format = PNG_FORMAT_RGBA;
+        png.format = order == ChannelOrder::Bgra ? PNG_FORMAT_BGRA : PNG_FORMAT_RGBA;
         Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+        bitmap.order = order;
         if (png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) {
             premultiply(bitmap.pixels);
             return bitmap;
@@ -100,12 +101,14 @@ Bitmap decodePng(ByteView encoded, std::string_view name) {
     throw Error("Cannot decode {}: {}", name, png.message);
 }
 
-Bitmap decodeJpeg(ByteView encoded, std::string_view name) {
+Bitmap decodeJpeg(ByteView encoded, std::string_view name, ChannelOrder order) {
     startCodecs();
     const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())));
     if (const Surface jpeg{IMG_LoadJPG_RW(stream.get())}) {
         Bitmap bitmap(jpeg->w, jpeg->h);
-        if (SDL_ConvertPixels(jpeg->w, jpeg->h, jpeg->format->format, jpeg->pixels, jpeg->pitch, SDL_PIXELFORMAT_RGBA32,
+        bitmap.order = order;
+        const auto format = order == ChannelOrder::Bgra ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32;
+        if (SDL_ConvertPixels(jpeg->w, jpeg->h, jpeg->format->format, jpeg->pixels, jpeg->pitch, format,
                               bitmap.pixels.data(), bitmap.stride()) == 0)
             return bitmap;
     }
@@ -136,17 +139,17 @@ Bitmap::Bitmap(int width, int height) : width(width), height(height) {
     pixels.resize(size);
 }
 
-Bitmap decodeBitmap(ByteView encoded, std::string_view name) {
+Bitmap decodeBitmap(ByteView encoded, std::string_view name, ChannelOrder order) {
     checkHeader(encoded, name);
-    return isPng(encoded) ? decodePng(encoded, name) : decodeJpeg(encoded, name);
+    return isPng(encoded) ? decodePng(encoded, name, order) : decodeJpeg(encoded, name, order);
 }
 
-std::vector<Bitmap> decodeBitmaps(const std::vector<EncodedPicture>& pictures) {
+std::vector<Bitmap> decodeBitmaps(const std::vector<EncodedPicture>& pictures, ChannelOrder order) {
     std::vector<Bitmap> bitmaps(pictures.size());
     std::atomic<std::size_t> next = 0;
     const auto decodeRest = [&] {
         for (std::size_t index; (index = next++) < pictures.size();)
-            bitmaps[index] = decodeBitmap(pictures[index].content, pictures[index].name);
+            bitmaps[index] = decodeBitmap(pictures[index].content, pictures[index].name, order);
     };
 
     std::vector<std::future<void>> others;

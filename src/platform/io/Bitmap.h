@@ -7,13 +7,17 @@
 
 namespace platform {
 
-/// Rows of RGBA pixels, top row first and without padding, the colours premultiplied by alpha.
+/// The order of a pixel's colour bytes; alpha is always the last.
+enum class ChannelOrder { Rgba, Bgra };
+
+/// Rows of pixels, top row first and without padding, the colours premultiplied by alpha.
 struct Bitmap {
     static constexpr int bytesPerPixel = 4;
 
     int width = 0;
     int height = 0;
     Bytes pixels;
+    ChannelOrder order = ChannelOrder::Rgba;
 
     Bitmap() = default;
     /// A transparent picture.
@@ -25,7 +29,8 @@ struct Bitmap {
 };
 
 /// Decodes a PNG or a JPEG. Anything else, or a damaged or oversized picture, throws an error that holds `name`.
-Bitmap decodeBitmap(ByteView encoded, std::string_view name);
+/// A picture for a texture comes in the order that GPUs draw from fastest, so that no frame has to reorder it.
+Bitmap decodeBitmap(ByteView encoded, std::string_view name, ChannelOrder order = ChannelOrder::Rgba);
 
 struct EncodedPicture {
     Bytes content;
@@ -33,8 +38,9 @@ struct EncodedPicture {
 };
 
 /// The same for several pictures, side by side on the machine's cores.
-std::vector<Bitmap> decodeBitmaps(const std::vector<EncodedPicture>& pictures);
+std::vector<Bitmap> decodeBitmaps(const std::vector<EncodedPicture>& pictures, ChannelOrder order = ChannelOrder::Rgba);
 
+/// Of an RGBA picture.
 Bytes encodePng(const Bitmap& bitmap);
 
 } // namespace platform

@@ -52,7 +52,7 @@ GpuTexture::~GpuTexture() {
 void GpuTexture::upload(Bitmap picture) {
     // Mesa's software rasteriser draws several times faster from BGRA than from RGBA, and hardware does not mind.
     const GLenum format = supportsBgra() ? GL_BGRA_EXT : GL_RGBA;
-    if (format == GL_BGRA_EXT)
+    if ((format == GL_BGRA_EXT) != (picture.order == ChannelOrder::Bgra))
         swapRedAndBlue(picture);
     bindAsSource();
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE,

@@ -40,6 +40,17 @@ TEST_F(Formats, PicturesDecodeToPremultipliedPixelsAndBack) {
     EXPECT_EQ(wall.at(5, 3)[3], 255);
 }
 
+TEST_F(Formats, PicturesForTexturesDecodeBlueFirst) {
+    const auto glass = decodeBitmap(picture("glass.png", "0xFF400080"), "glass.png", ChannelOrder::Bgra);
+    EXPECT_EQ(glass.order, ChannelOrder::Bgra);
+    EXPECT_THAT(Bytes(glass.at(5, 3), glass.at(5, 3) + 4), ElementsAre(0, 32, 128, 128));
+
+    const auto wall = decodeBitmap(picture("wall.jpg", "blue"), "wall.jpg", ChannelOrder::Bgra);
+    EXPECT_NEAR(wall.at(5, 3)[0], 255, 3);
+    EXPECT_NEAR(wall.at(5, 3)[2], 0, 3);
+    EXPECT_EQ(wall.at(5, 3)[3], 255);
+}
+
 TEST_F(Formats, ABadPictureIsAnErrorThatNamesIt) {
     const auto cut = [](Bytes bytes) { return Bytes(bytes.begin(), bytes.end() - 30); };
     const std::map<std::string, Bytes> cases{

@@ -40,7 +40,7 @@ LibraryArchive LibraryArchive::read(ByteView bytes, double contentScaleFactor) {
         archive.atlases.push_back({std::move(atlas)});
     }
     auto atlas = archive.atlases.begin();
-    for (Bitmap& picture : decodeBitmaps(files))
+    for (Bitmap& picture : decodeBitmaps(files, ChannelOrder::Bgra))
         (atlas++)->picture = std::move(picture);
     return archive;
 }
