@@ -1,6 +1,6 @@
 #include "support/Prelude.h"
 
-#include <cstdlib>
+#include "platform/io/Files.h"
 
 namespace base {
 
@@ -23,17 +23,6 @@ void PrintTo(Enum constant, std::ostream* out) {
 } // namespace base
 
 namespace support {
-namespace {
-
-std::filesystem::path makeUniqueFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "larkmont-test-XXXXXX";
-    if (!mkdtemp(name.data()))
-        throw base::Error("Cannot create {}", name);
-    return name;
-}
-
-} // namespace
-
 std::filesystem::path buildFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
@@ -58,7 +47,7 @@ CapturedLog::~CapturedLog() {
     base::Log::redirect(previous);
 }
 
-TemporaryFolder::TemporaryFolder() : path(makeUniqueFolder()) {}
+TemporaryFolder::TemporaryFolder() : path(platform::makeTemporaryFolder("larkmont-test")) {}
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;

@@ -3,6 +3,7 @@
 #include "platform/Prelude.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <unistd.h>
 
@@ -46,6 +47,13 @@ void writeFile(const fs::path& file, std::string_view text) {
         fs::remove(draft, failure);
         throw Error("Cannot write {}: {}", file.string(), reason);
     }
+}
+
+fs::path makeTemporaryFolder(std::string_view prefix) {
+    std::string name = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (!mkdtemp(name.data()))
+        throw Error("Cannot create {}: {}", name, std::strerror(errno));
+    return name;
 }
 
 } // namespace platform

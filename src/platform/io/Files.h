@@ -13,4 +13,7 @@ Bytes readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, ByteView content);
 void writeFile(const std::filesystem::path& file, std::string_view text);
 
+/// A new, empty folder of the system's temporary folder, whose name starts with `prefix`. The caller removes it.
+std::filesystem::path makeTemporaryFolder(std::string_view prefix);
+
 } // namespace platform

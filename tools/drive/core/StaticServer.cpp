@@ -6,7 +6,6 @@
 #include <httplib.h>
 
 #include <thread>
-#include <unistd.h>
 
 namespace drive {
 namespace fs = std::filesystem;
@@ -48,19 +47,12 @@ std::string configuredAddress(const fs::path& appDir) {
     return address.text();
 }
 
-fs::path makeTemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "larkmont-static-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw Error("Cannot make a temporary folder: {}", std::strerror(errno));
-    return pattern;
-}
-
 } // namespace
 
 struct StaticServer::State {
     httplib::Server server;
     std::thread listener;
-    fs::path appDir = makeTemporaryFolder();
+    fs::path appDir = makeTemporaryFolder("larkmont-static");
 };
 
 StaticServer::StaticServer(const fs::path& gameAppDir) : state(std::make_unique<State>()) {
