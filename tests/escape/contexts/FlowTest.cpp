@@ -117,6 +117,14 @@ TEST_F(Flow, AMiniGameThatCannotBeLoadedLeadsBackToTheLobby) {
     expectErrorAlertBackToTheLobby("minigames/safe.zip");
 }
 
+TEST_F(Flow, ADamagedLockAfterAnotherOneStillLeadsBackToTheLobby) {
+    writeAppFile("levels/level_1/minigames/resistors_lock.zip", "not an archive");
+    startLevel("level_1");
+    run("do minigame_init miniGameId:box_lock\nwait 2\ndo minigame_exit\nwait 2");
+    run("do minigame_init miniGameId:resistors_lock\nwait for text could not be loaded\ntap text OK\nwait lobby");
+    EXPECT_FALSE(console->context("game"));
+}
+
 TEST_F(Flow, AnAlertRunsOnlyItsOwnCommandAndOnlyOnce) {
     startGame();
     const auto app = find<IAppModel>();

@@ -3,7 +3,8 @@
 namespace escape {
 
 void AssetsResourceModel::release() {
-    if (bundle)
+    // The mini-game loader disposes the bundle of the lock before it as soon as the next one starts to load.
+    if (bundle && !bundle->isDisposed())
         bundle->dispose();
     if (files)
         files->dispose();
