@@ -23,6 +23,11 @@ TEST(LevelCheck, NamesTheFileAndTheIdOfEachMistake) {
         {config, "\"enableItems\"", "\"enableAnimItems\"", "config.json: no animation 'door_knob'"},
         {"levels/level_0/hints.json", "minigame_current_complete", "win", "hints.json: no command alias 'win'"},
         {"levels/level_0/hints.json", "\"hint_", "\"tip_", "hints.json: no text 'tip_"},
+        {"levels/level_0/hints.json", "\"itemId\": \"candle\"", "\"itemId\": \"rain\"", "hints.json: hint 5: no item 'rain'"},
+        {"levels/level_0/hints.json", "\"inMiniGame\": \"boxtop_lock\"", "\"inMiniGame\": \"crate\"",
+         "hints.json: hint 1: no mini-game 'crate'"},
+        {"levels/level_0/hints.json", "\"inMiniGame\": \"green_box_lock\"}", "\"miniGameId\": \"crate\"}",
+         "hints.json: hint 3: no mini-game 'crate'"},
         {"locale/Texts_level_0_texts.csv", "\"matches\";", "\"lighter\";", "config.json: no text 'matches' in 'en'"},
     };
 

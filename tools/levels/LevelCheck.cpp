@@ -49,7 +49,7 @@ public:
 
     Texts run() {
         checkFile("config.json", [this](const Value&) { checkObjects(); });
-        checkFile("hints.json", [](const Value& hints) { make<HintListVo>(hints); });
+        checkFile("hints.json", [this](const Value& hints) { checkHints(*make<HintListVo>(hints)); });
         for (const std::string& scenario : scenarioFiles())
             checkFile(scenario, [this](const Value& json) { checkScenario(json); });
         return faults;
@@ -77,8 +77,8 @@ private:
     }
 
     void checkReferences(std::string_view key, const Value& value) {
-        // What these hold is a lock's own business.
-        if (key == "customData" || key == "progressSnapshot")
+        // What these hold is a lock's own business; a hint's conditions are checked by the hint.
+        if (key == "customData" || key == "progressSnapshot" || key == "conditionList")
             return;
         for (const auto& [memberKey, member] : value.record())
             checkReferences(memberKey, member);
@@ -101,6 +101,19 @@ private:
         for (const auto& [key, value] : line.data.record())
             if (value.present() && value != "null")
                 checkName(key == "id" ? "itemId" : key, value.text());
+    }
+
+    /// A condition is of the first kind that it names, and the game passes over a hint whose object is missing.
+    void checkHints(const HintListVo& hints) {
+        for (const auto& hint : hints.hintListVo)
+            for (const auto& condition : hint->conditionList) {
+                const auto [kind, name] = condition->itemId       ? std::pair(Kind::Item, condition->itemId)
+                                          : condition->inView     ? std::pair(Kind::View, condition->inView)
+                                          : condition->inMiniGame ? std::pair(Kind::MiniGame, condition->inMiniGame)
+                                                                  : std::pair(Kind::MiniGame, condition->miniGameId);
+                if (const auto fault = name ? names.faultOf(kind, *name) : std::nullopt)
+                    report(formatText("hint {}: {}", hint->id, *fault));
+            }
     }
 
     void checkScenario(const Value& scenario) {

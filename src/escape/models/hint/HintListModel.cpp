@@ -2,8 +2,16 @@
 
 namespace escape {
 
+/// A hint that names an object which the level lacks is passed over, so that the move which asked goes on and is stored.
 Ref<IHintModel> IHintListModel::findSuitableHint(const ILevelModelImmutable& level) const {
-    const auto found = std::ranges::find_if(list(), [&](const auto& hint) { return hint->suits(level); });
+    const auto found = std::ranges::find_if(list(), [&](const auto& hint) {
+        try {
+            return hint->suits(level);
+        } catch (const Error& error) {
+            log(formatText("Cannot test hint {}: {}", hint->id(), error.what()));
+            return false;
+        }
+    });
     return found == list().end() ? nullptr : *found;
 }
 

@@ -87,6 +87,21 @@ TEST_F(HintPlay, OneForAMissingMiniGameIsReportedAtTheStart) {
     takeUncaughtErrors();
 }
 
+TEST_F(HintPlay, OneForAMissingObjectIsPassedOverAndTheTapIsStored) {
+    std::string hints = readAppFile("levels/level_1/hints.json");
+    hints.insert(hints.find('{', hints.find('[')), R"({"id": 7, "conditionList": [{"itemId": "ghost"}], "action": {}},
+        {"id": 8, "conditionList": [{"miniGameId": "chess", "completed": false}], "action": {}},)");
+    writeAppFile("levels/level_1/hints.json", hints);
+    enter(attic);
+    const Texts lines = linesOf([&] { touch("crowbar"); });
+    EXPECT_THAT(lines, Contains(HasSubstr("hint 7")));
+    EXPECT_THAT(lines, Contains(HasSubstr("hint 8")));
+    EXPECT_EQ(suitable(), 3);
+
+    relaunch();
+    EXPECT_EQ(inventory(), Texts{"crowbar"});
+}
+
 } // namespace
 
 } // namespace escape
