@@ -40,14 +40,13 @@ protected:
                               R"( "levels": [{"id": "level_0", "progress": 0.5}]})";
 };
 
-TEST_F(Cloud, IsNotOverwrittenAfterAFailedLoadNorWhileTheOfferIsOpen) {
+TEST_F(Cloud, AfterAFailedLoadIsComparedAtTheNextBackupAndNotOverwrittenWhileTheOfferIsOpen) {
     putInCloud(ahead);
     launchGame();
     run("service savedgames fail\nwait lobby\nwait 2\nservice savedgames ok");
+    EXPECT_FALSE(seesText(offer));
     backUp();
     EXPECT_EQ(inCloud(), ahead);
-
-    signInAgain();
     EXPECT_TRUE(seesText(offer));
     backUp();
     EXPECT_EQ(inCloud(), ahead);

@@ -27,8 +27,10 @@ List CloudCommand::gatherLevelSlots() const {
 void RemoteSaveGameSnapshotCommand::execute() {
     if (!remoteStore->initialized() || remoteStore->isPending())
         return;
-    if (!sync->mayOverwriteCloud())
+    if (!sync->mayOverwriteCloud()) {
+        sync->fetchAfterFailure();
         return logcmd("Cannot save to the cloud before its progress has been compared with the local one.");
+    }
     commandMapper->executeCommand<SaveGameProgressCommand>();
     remoteStore->save2(gatherSnapshot(load(storeKeys::gameProgress(userId()))));
 }

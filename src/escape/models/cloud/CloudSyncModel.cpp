@@ -23,12 +23,17 @@ void CloudSyncModel::onSaveEnded() {
 
 void CloudSyncModel::onLoadFailed() {
     // A damaged record holds nothing to lose; a failed request says nothing about the record.
-    stage_ = remoteStore_->foundDamagedSnapshot() ? Stage::Compared : Stage::Unknown;
+    stage_ = remoteStore_->foundDamagedSnapshot() ? Stage::Compared : Stage::Failed;
 }
 
 void CloudSyncModel::markOffered(Ref<AlertVo> offer, Ref<IAlertModelImmutable> alerts) {
     offer_ = std::move(offer);
     alerts_ = std::move(alerts);
+}
+
+void CloudSyncModel::fetchAfterFailure() {
+    if (stage_ == Stage::Failed)
+        fetch();
 }
 
 bool CloudSyncModel::mayOverwriteCloud() const {

@@ -26,9 +26,11 @@ public:
     void markLocalProgressRead() { localProgressRead_ = true; }
 
     bool mayOverwriteCloud() const;
+    /// Asks for the cloud's record again when the last request failed: until it is compared, nothing is written.
+    void fetchAfterFailure();
 
 private:
-    enum class Stage { Unknown, BehindSave, Loaded, Compared };
+    enum class Stage { Unknown, BehindSave, Failed, Loaded, Compared };
 
     void onSaveEnded();
     void onLoadFailed();
