@@ -1,5 +1,6 @@
 #include "escape/commands/common/AlertCommands.h"
 #include "escape/commands/common/PauseCommands.h"
+#include "escape/models/StoreKeys.h"
 #include "escape/models/level/ILevelModel.h"
 #include "escape/models/resources/IResourceModels.h"
 #include "escape/models/state/StateModel.h"
@@ -7,6 +8,7 @@
 #include "escape/views/mediators/LobbyViewMessages.h"
 #include "game/GameTest.h"
 #include "platform/io/AssetLoader.h"
+#include "platform/io/LocalStore.h"
 
 namespace escape {
 namespace {
@@ -109,6 +111,31 @@ TEST_F(Flow, ALevelThatCannotBeLoadedSaysSoAndKeepsItsProgress) {
 
     startLevel("level_0");
     EXPECT_TRUE(find<ILevelModel>()->getItemById("key")->collected());
+}
+
+TEST_F(Flow, ALevelWhoseFilesAreNotItsOwnIsRefusedBeforeAnythingIsStored) {
+    startGame();
+    const std::string config = readAppFile("levels/level_0/config.json");
+    const struct {
+        std::string file;
+        std::string content;
+    } faults[] = {
+        {"levels/level_0/config.json", replaceAll(config, R"("id": "level_0")", R"("id": "level_1")")},
+        {"levels/level_0/config.json", replaceAll(config, R"("id": "level_0",)", "")},
+        {"locale/Texts_level_0_texts.csv", "<html>\n</html>\n"},
+    };
+    for (const auto& [file, content] : faults) {
+        ASSERT_NE(content, readAppFile(file)) << file;
+        const std::string sound = readAppFile(file);
+        writeAppFile(file, content);
+        run("do level_start");
+        expectErrorAlertBackToTheLobby(file);
+        EXPECT_THAT(logLines(), Contains(HasSubstr(file)));
+        writeAppFile(file, sound);
+    }
+    const std::string player = find<IUserModel>()->id();
+    for (const char* level : {"level_0", "level_1", ""})
+        EXPECT_FALSE(runtime().localStore().read(storeKeys::level(level, player))) << level;
 }
 
 TEST_F(Flow, AMiniGameThatCannotBeLoadedLeadsBackToTheLobby) {

@@ -122,7 +122,11 @@ TEST_F(Configuration, AStartThatCannotGoOnSaysWhyAndExits) {
         {"factoriesConfig.json", without("int$clientWidth"), "'int$clientWidth' not found"},
         {"factoriesConfig.json", without("int$adsMaxVideos"), "'int$adsMaxVideos' not found"},
         {"lobby/data.json", std::nullopt, "data.json"},
+        {"lobby/data.json", replaceAll(readAppFile("lobby/data.json"), "\"level_1\"", "\"level_0\""),
+         "'level_0' twice"},
         {"lobby/lobby.zip", "not an archive", "Cannot read lobby.zip"},
+        {"locale/Texts_lobby_texts.csv", "<html>\n<body>\n", "Texts_lobby_texts.csv: it is not a table"},
+        {"locale/Texts_ingame_ui_texts.csv", "", "Texts_ingame_ui_texts.csv: it is not a table"},
     };
     for (const auto& [file, content, reason] : faults) {
         const std::string sound = readAppFile(file);

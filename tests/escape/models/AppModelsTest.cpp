@@ -41,6 +41,12 @@ TEST(Texts, AreReadWhateverTheLineEndsAndTheColumnsLeftOut) {
     EXPECT_THAT(errorOf([&] { textsFrom(table, {"en", "pt", "ru"}); }), HasSubstr("no locale"));
 }
 
+TEST(Texts, AFileThatIsNotATableIsRefused) {
+    for (const char* damaged : {"", "\n", "{\"door\": \"Door\"}\n", "\"\";\n\"door\";\"Door\"\n",
+                                "\"\";\"en\"\n\"door\";\"Door\"\n\x89PNG\x1a\n\"end\";\"End\"\n"})
+        EXPECT_THAT(errorOf([&] { textsFrom(damaged); }), HasSubstr("not a table")) << damaged;
+}
+
 TEST(Texts, GoRoundTheirLanguagesAndAnnounceOnlyRealChanges) {
     const auto texts = textsFrom("\"\";\"en\";\"ru\";\"pt\"\n");
     std::vector<std::string> announced;

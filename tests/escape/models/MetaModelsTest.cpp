@@ -117,8 +117,37 @@ TEST_F(MetaModels, TheCatalogueRestoresWhatItKnowsAndUnlocksAfterACompletedLevel
     EXPECT_EQ(catalogue->firstLockedLevel()->id(), "d");
     EXPECT_EQ(std::pair(catalogue->getTotalCompleteRatingStarsCount(0), catalogue->getTotalStarsCount(0)),
               std::pair(4, 15));
-    EXPECT_EQ(catalogue->snapshot()["levels"].list().size(), 3u);
+    EXPECT_EQ(catalogue->snapshot()["levels"].list().size(), 4u);
     EXPECT_EQ(errorOf([&] { catalogue->getModelById("gone"); }), "Level id not found: gone");
+}
+
+TEST_F(MetaModels, TheRecordsOfLevelsThatACatalogueDoesNotOfferOutliveItsSaves) {
+    const auto catalogueOf = [&](const char* levels) {
+        factory->mapToValue<LevelDataListVo>(make<LevelDataListVo>(parseJson(levels)));
+        return factory->getInstance<ILevelDataListModel>();
+    };
+    const Value stored = parseJson(R"({"currentLevelId": "a", "levels": [
+        {"id": "a", "isComplete": true, "completeRating": 5, "collectedStarsCount": 5, "completeTimes": 1,
+         "unlocked": true},
+        {"id": "b", "isComplete": true, "completeRating": 4, "collectedStarsCount": 2, "completeTimes": 3,
+         "unlocked": true},
+        {"id": "c", "isComplete": true, "completeRating": 3, "collectedStarsCount": 1, "completeTimes": 1,
+         "unlocked": true}]})");
+
+    // An update that drops "b" and is still building "c", saved again and again.
+    const auto shorter = catalogueOf(R"({"levels": [{"id": "a"}, {"id": "c", "underConstruction": true}]})");
+    shorter->setSnapshot(stored);
+    EXPECT_EQ(shorter->getTotalCompleteRatingStarsCount(0), 5);
+    shorter->setSnapshot(shorter->snapshot());
+    shorter->setSnapshot(shorter->snapshot());
+
+    const auto whole = catalogueOf(R"({"levels": [{"id": "a"}, {"id": "b"}, {"id": "c"}]})");
+    whole->setSnapshot(shorter->snapshot());
+    EXPECT_EQ(whole->snapshot(), stored);
+
+    for (const char* twice : {R"({"levels": [{"id": "a"}, {"id": "b"}, {"id": "a"}]})",
+                              R"({"levels": [{"id": "a"}, {"id": "a", "underConstruction": true}]})"})
+        EXPECT_THAT(errorOf([&] { catalogueOf(twice); }), HasSubstr("'a' twice")) << twice;
 }
 
 TEST_F(MetaModels, TheBannerIsDrawnByCumulativeChances) {

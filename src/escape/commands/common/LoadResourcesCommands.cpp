@@ -36,7 +36,12 @@ void AbstractLoadResourcesCommand::enqueueTexts(AssetLoader& files, const std::s
 
 void AbstractLoadResourcesCommand::mapTexts(const AssetLoader& files, const std::string& table) const {
     modelFactory->mapToValue<std::string>(files.text(textsAssetName(table)), "csv");
-    const auto texts = modelFactory->getInstance<ILocaleModel>();
+    Ref<ILocaleModel> texts;
+    try {
+        texts = modelFactory->getInstance<ILocaleModel>();
+    } catch (const Error& fault) {
+        throw Error("locale/{}.csv: {}", textsAssetName(table), fault.what());
+    }
     texts->setCurrentLocaleCode(settingsModel->localeCode());
     modelFactory->mapToValue<ILocaleModel>(texts, "localeModel");
 }
@@ -79,7 +84,12 @@ void LoadGameResourcesCommand::execute() {
 
 void LoadGameResourcesCommand::mapLoadedValues(AssetLoader& files) {
     mapTexts(files, levelId);
-    modelFactory->mapToValue(classOf<Record>, requireObject(files, "config"), "levelJson");
+    // The id names the level's stored records: another level's would be played over that level's progress.
+    const Value config = requireObject(files, "config");
+    if (config["id"] != Value(*levelId))
+        throw Error("levels/{}/config.json gives the level the id {}, not its folder's name", *levelId,
+                    toJson(config["id"]));
+    modelFactory->mapToValue(classOf<Record>, config, "levelJson");
     modelFactory->mapToValue<HintListVo>(make<HintListVo>(requireObject(files, "hints")));
     modelFactory->mapToValue<IHintListModel>(modelFactory->getInstance<IHintListModel>());
     if (const auto atlas = files.atlas("itemsInfo_atlas"))

@@ -6,8 +6,12 @@ void LevelDataListModel::init() {
     AbstractAppObjectModelImmutable::init();
     if (data_->items.empty())
         throw Error("The level catalogue lists no level");
-    for (const auto& vo : data_->items)
+    for (const auto& vo : data_->items) {
+        // Two levels of one id would share their stored records, and the second would never be restored.
+        if (find(vo->id))
+            throw Error("The level catalogue lists the level '{}' twice", vo->id);
         addModel(items_.emplace_back(modelFactory->getInstance<ILevelDataModel>(vo)));
+    }
     itemsImmutable_.assign(items_.begin(), items_.end());
     currentLevel_ = items_.front();
 }
@@ -17,17 +21,30 @@ Value LevelDataListModel::snapshot() const {
     for (const auto& level : items_)
         if (!level->underConstruction())
             levels.push_back(level->snapshot());
+    levels.insert(levels.end(), carried_.begin(), carried_.end());
     return Record{{"currentLevelId", currentLevel_->id()}, {"levels", std::move(levels)}};
 }
 
 IAppObjectModel& LevelDataListModel::setSnapshot(const Value& record) {
-    for (const Value& stored : record["levels"].list())
-        if (const auto level = find(stored["id"]))
+    for (const Value& stored : record["levels"].list()) {
+        const auto level = find(stored["id"]);
+        if (level && !level->underConstruction())
             level->setSnapshot(stored);
+        else if (stored["id"].isText())
+            carry(stored);
+    }
     unlockLevelsAfterCompleted();
     if (const auto level = find(record["currentLevelId"]))
         setCurrentLevel(level);
     return *this;
+}
+
+void LevelDataListModel::carry(const Value& stored) {
+    const auto same = std::ranges::find(carried_, stored["id"], [](const Value& level) { return level["id"]; });
+    if (same == carried_.end())
+        carried_.push_back(stored);
+    else
+        *same = stored;
 }
 
 void LevelDataListModel::unlockLevelsAfterCompleted() {

@@ -1,4 +1,7 @@
 /// The catalogue, built once from its file. Its levels are its child models.
+///
+/// The records of levels that it does not offer, because another version of the game lists them and this one does not,
+/// or builds them still, are kept as they were stored: that version, or the cloud, may need them again.
 #pragma once
 
 #include "escape/models/levelsData/ILevelDataListModel.h"
@@ -36,11 +39,13 @@ private:
     Ref<ILevelDataModel> neighbour(const Ref<ILevelDataModelImmutable>& level, int step) const;
     int sumOverChapter(int chapter, const std::function<int(const ILevelDataModel&)>& count) const;
     void unlockLevelsAfterCompleted();
+    void carry(const Value& stored);
 
     Autowired<LevelDataListVo> data_{this};
     RefList<ILevelDataModel> items_;
     RefList<ILevelDataModelImmutable> itemsImmutable_;
     Ref<ILevelDataModel> currentLevel_;
+    List carried_;
 };
 
 } // namespace escape

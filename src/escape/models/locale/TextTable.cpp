@@ -41,11 +41,25 @@ LocaleMap readColumn(const std::vector<std::string_view>& lines, size_t column) 
     return texts;
 }
 
+bool isQuotedRow(std::string_view line) {
+    return line.size() >= 2 && line.front() == '"' && line.back() == '"';
+}
+
+/// A file that is not a table would show every text of its screens blank.
+void checkIsTable(const std::vector<std::string_view>& lines) {
+    if (!lines[0].starts_with(keyColumnHeader) || !isQuotedRow(lines[0]) || lines[0].size() <= keyColumnHeader.size())
+        throw Error("it is not a table of texts: its first line names no language");
+    for (size_t line = 1; line + 1 < lines.size(); ++line)
+        if (!lines[line].empty() && !isQuotedRow(lines[line]))
+            throw Error("it is not a table of texts: line {} is not a row of quoted cells", line + 1);
+}
+
 } // namespace
 
 TextTable TextTable::parse(std::string_view csv, const std::vector<std::string>& excludedCodes) {
     const auto lines = linesOf(csv);
-    const auto header = lines[0].substr(std::min(keyColumnHeader.size(), lines[0].size()));
+    checkIsTable(lines);
+    const auto header = lines[0].substr(keyColumnHeader.size());
 
     TextTable table;
     size_t column = 0;

@@ -13,6 +13,7 @@ namespace escape {
 using LocaleMap = std::unordered_map<std::string, std::string>;
 
 struct TextTable {
+    /// Throws when the text is not such a table.
     static TextTable parse(std::string_view csv, const std::vector<std::string>& excludedCodes);
 
     std::vector<std::string> codes; ///< in the header's order
