@@ -28,9 +28,11 @@ void GreenBoxElementUI::touchMove(const Touch& touch) {
         rollTo(std::clamp(y() + touch.global.y - touch.previousGlobal.y, -longestRoll, longestRoll));
 }
 
+/// A finger that leaves the wheel ends the drag, and the touch then ends again when the finger lifts.
 void GreenBoxElementUI::touchEnded(bool clicked) {
     ButtonUI::touchEnded(clicked);
-    isDragging = false;
+    if (!std::exchange(isDragging, false))
+        return;
     const int step = y() > rollForStep ? -1 : y() < -rollForStep ? 1 : 0;
     rollTo(0);
     for (const auto& window : windows) {

@@ -120,13 +120,16 @@ void MobrixGoogleSignInModel::onLoggedOut() {
     bubbleMessage(SIGN_OUT_SUCCESS);
 }
 
+/// The checker answers every caller alike: a video or the scanner may have asked, and signs nobody in.
 void MobrixGoogleSignInModel::onPermissionAnswer(const IMessage& message) {
     const auto answer = permissionChecker->storageAnswerIn(message);
-    if (answer && answer->granted) {
+    if (!answer || !pending)
+        return;
+    if (answer->granted) {
         pending = false;
         log(answer->text);
         signIn();
-    } else if (answer && pending) {
+    } else {
         fail(answer->text);
     }
 }

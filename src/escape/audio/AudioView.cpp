@@ -51,7 +51,10 @@ Ref<SoundChannel> AudioView::playEffect(const std::optional<std::string>& id, bo
     if (!id || id->empty())
         return nullptr;
     const double volume = settingsModel->sfx() ? fullVolume : silence;
-    return soundChannel_ = playFile(*id, {.repeats = loop ? loopRepeats : 0, .volume = volume});
+    auto channel = playFile(*id, {.repeats = loop ? loopRepeats : 0, .volume = volume});
+    // A loop belongs to a sound item, which alone stops it: the effects switch only changes its volume.
+    soundChannel_ = loop ? nullptr : channel;
+    return channel;
 }
 
 void AudioView::clickOn(std::initializer_list<Enum> messages) {

@@ -40,7 +40,7 @@ private:
 
     Autowired<std::string> baseAssetsPath{this, "baseAssetsPath"};
 
-    /// Of the latest effect.
+    /// Of the latest effect, unless that loops.
     Ref<SoundChannel> soundChannel_;
     Ref<SoundChannel> musicChannel_;
     std::optional<std::string> musicId_;

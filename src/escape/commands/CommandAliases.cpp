@@ -5,6 +5,10 @@
 namespace escape {
 namespace {
 
+/// As deep as actions may cause each other: beyond it, lines such as a hint that runs itself would never end.
+constexpr int maxLineDepth = 100;
+int linesRunning = 0;
+
 Value valueOf(const std::vector<std::string>& wordParts, AliasLine::NullWord nullWord) {
     if (wordParts.size() < 2)
         return {};
@@ -40,6 +44,10 @@ AliasLine AliasLine::parse(std::string_view line, NullWord nullWord) {
 }
 
 void AliasLine::executeIn(ICommandMapper& context) const {
+    if (linesRunning >= maxLineDepth)
+        return log(formatText("Cannot run '{}': command lines run each other without end.", alias));
+    ++linesRunning;
+    const ScopeExit finished([] { --linesRunning; });
     RunAliasedCommand::run(context, commandClass(), data);
 }
 

@@ -27,6 +27,7 @@ struct AliasLine {
     static AliasLine parse(std::string_view line, NullWord nullWord = NullWord::Literal);
 
     Class commandClass() const { return CommandAliases::instance().lookUp(alias); }
+    /// Refuses, with a line in the log, a line that lines nested too deep have asked for.
     void executeIn(ICommandMapper& context) const;
 
     std::string alias;

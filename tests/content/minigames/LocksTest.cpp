@@ -1,6 +1,7 @@
 #include "content/minigames/ColorLockUI.h"
 #include "content/minigames/LockTest.h"
 #include "content/minigames/RotationCircle.h"
+#include "platform/audio/Audio.h"
 
 #include <deque>
 #include <set>
@@ -54,7 +55,24 @@ TEST_F(Locks, AWheelStepsOnceForADragOfMoreThanFiftyUnits) {
         drag(from, from + Point{0, distance});
     };
     pull("digit_1", 45);
-    pull("digit_2", -160);
+    wait(1);
+    // Step by step, so that no click ends unheard before the drag does.
+    std::set<Ref<SoundChannel>> clicks;
+    const auto listen = [&] {
+        for (const auto& channel : runtime().audio().channels())
+            if (channel->address().ends_with("/jewelry_box_lock_switch.mp3"))
+                clicks.insert(channel);
+    };
+    const Point from = touchPointOfLayer("digit_2").value();
+    run(formatText("press {} {}", from.x, from.y));
+    for (int step = 1; step <= 8; ++step) {
+        run(formatText("move {} {}", from.x, from.y - 50 * step));
+        listen();
+    }
+    run("release");
+    for (int frame = 0; frame < 3; ++frame, runFrames())
+        listen();
+    EXPECT_EQ(clicks.size(), 1u) << "one click for one drag, even one that leaves the wheel";
     run("roll wheel digit_3 -2\ntap layer enter_btn");
     EXPECT_FALSE(isOpening() || shows("open_lock"));
     pull("digit_4", 60);

@@ -137,6 +137,18 @@ TEST_F(MiniGameHost, AWalkthroughHoldsTheScreenUntilItHasStoppedAndTheGameIsUnlo
     EXPECT_TRUE(canTouch("digit_0"));
 }
 
+TEST_F(MiniGameHost, AWalkthroughMarksALockStepInTheMiddleOfTheLockWhateverTheWindow) {
+    options.window = {1280, 720};
+    openToolbox();
+    run("do scenario_playback_start id:fit_part\nwait 0.7");
+    ASSERT_TRUE(shows("item_highlight"));
+    const auto marker = layersNamed("item_highlight").front();
+    const Point inWindow = runtime().stage().stageToWindow().apply(marker->localToGlobal({0, 0}));
+    const double inventoryWidth = 200 * 1280 / 1920.0;
+    EXPECT_NEAR(inWindow.x, (1280 - inventoryWidth) / 2, 1);
+    EXPECT_NEAR(inWindow.y, 720 / 2, 1);
+}
+
 TEST_F(MiniGameHost, AVideoHintClosesTheScreenExceptOnAndroid) {
     for (const auto platform : {PlatformKind::Android, PlatformKind::Desktop}) {
         options.platform = platform;

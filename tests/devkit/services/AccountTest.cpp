@@ -121,6 +121,18 @@ TEST_F(Account, ARefusedPermissionFailsOnlyASignInThatIsPending) {
     EXPECT_EQ(account->errorReason(), "Storage permission denied!");
 }
 
+TEST_F(Account, AGrantThatAnotherCallerAskedForSignsNobodyIn) {
+    start(Android);
+    account->signIn();
+    ASSERT_EQ(heardAfter(), "SIGN_IN_STARTED SIGN_IN_SUCCESS");
+    account->signOut();
+    ASSERT_EQ(heardAfter(), "SIGN_OUT_STARTED SIGN_OUT_SUCCESS");
+    service("permissions", "granted");
+    checker->checkStorage();
+    EXPECT_EQ(heardAfter(), "PERMISSION_GRANTED");
+    EXPECT_FALSE(account->signedIn());
+}
+
 TEST_F(Account, ProgressSavedOnOneDeviceLoadsOnAnother) {
     for (const auto kind : {Android, Ios}) {
         std::filesystem::remove_all(cloud);

@@ -107,6 +107,15 @@ TEST_F(AudioViews, LoopsFollowTheViewAndTheEffectsSwitch) {
     run("do sound_item_stop id:leak \n expect no sound drip \n expect sound wind");
 }
 
+TEST_F(AudioViews, TheEffectsSwitchSparesALoopThatStartedLast) {
+    startLevel("level_0");
+    run("do view_goto_next \n wait 5");
+    switchInPauseMenu("sfxBtn");
+    switchInPauseMenu("sfxBtn");
+    EXPECT_THAT(volumesOf("drip"), ElementsAre(1));
+    run("expect sound drip \n expect sound wind");
+}
+
 TEST_F(AudioViews, EachChangeOfAnItemHasItsSound) {
     const std::pair<std::string, std::string> changes[] = {
         {"item_interact id:hatch", "common_locked"},

@@ -87,6 +87,19 @@ TEST_F(HintPlay, OneForAMissingMiniGameIsReportedAtTheStart) {
     takeUncaughtErrors();
 }
 
+TEST_F(HintPlay, ACommandLineThatRunsItsOwnHintIsRefusedAndPlayGoesOn) {
+    std::string hints = readAppFile("levels/level_1/hints.json");
+    hints.insert(hints.find('{', hints.find('[')),
+                 R"({"id": 99, "action": {"executeCommandAlias": ["hint_action_execute id:99", "item_collect id:tube"]}},)");
+    writeAppFile("levels/level_1/hints.json", hints);
+    enter(attic);
+    const Texts lines = linesOf([&] { order("hint_action_execute id:99"); });
+    EXPECT_THAT(lines, Contains(testing::StartsWith("Cannot run 'hint_action_execute'")));
+    EXPECT_EQ(inventory(), Texts{"tube"}) << "the lines after the refused one ran";
+    touch("crowbar");
+    EXPECT_EQ(inventory(), (Texts{"crowbar", "tube"}));
+}
+
 TEST_F(HintPlay, OneForAMissingObjectIsPassedOverAndTheTapIsStored) {
     std::string hints = readAppFile("levels/level_1/hints.json");
     hints.insert(hints.find('{', hints.find('[')), R"({"id": 7, "conditionList": [{"itemId": "ghost"}], "action": {}},

@@ -142,7 +142,8 @@ void MiniGameView::releaseAfterPlayback() {
 void MiniGameView::highlight() {
     if (scenarioPlayerModel->currentActionCommandAlias() != "item_consume_from_minigame")
         return;
-    const Point middle{(*clientWidth - *paddingRight) / 2.0 / scaleFactor, *clientHeight / 2.0 / scaleFactor};
+    // The container fits the lock's design rectangle into the area left of the inventory, and centres it there.
+    const Point middle = container()->localToGlobal({*clientWidth / 2.0, *clientHeight / 2.0});
     bubbleMessage(MiniGameViewMessage::SHOW_HIGHLIGHT, box(middle));
 }
 
