@@ -33,6 +33,11 @@ public:
     /// These use the slot named by the configured "snapshotName".
     virtual ISaveModel& save2(const Value& snapshot, const Callback<>& done = {}) = 0;
     virtual ISaveModel& load2(const Callback<>& done = {}) = 0;
+
+    /// Only the local store knows its slots, and keeps a damaged one aside.
+    virtual std::vector<std::string> slots() const { return {}; }
+    /// Copies what the slot holds, as it is, to a slot of its own, and answers that slot's name.
+    virtual std::optional<std::string> setAside(const std::string& /*slot*/) { return std::nullopt; }
 };
 
 /// The base of the stores that keep something.

@@ -15,6 +15,12 @@ public:
     ISaveModel& save(const std::string& slot, const Value& snapshot, const Callback<>& done = {}) override;
     ISaveModel& load(const std::string& slot, const Callback<>& done = {}) override;
 
+    std::vector<std::string> slots() const override;
+    std::optional<std::string> setAside(const std::string& slot) override;
+
+    /// Set-aside slots begin with this, so that they are never taken for one of the game's own.
+    static constexpr std::string_view asidePrefix = "damaged_";
+
 private:
     Value loaded;
 };

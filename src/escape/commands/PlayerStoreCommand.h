@@ -19,6 +19,8 @@ protected:
     Value load(const std::string& key) const { return store->load(key).snapshot(); }
     void save(const std::string& key, const Value& record) const { store->save(key, record); }
     void erase(const std::string& key) const { save(key, nullptr); }
+    std::vector<std::string> storedSlots() const { return store->slots(); }
+    std::optional<std::string> setAside(const std::string& key) const { return store->setAside(key); }
 
     const std::string& userId() const { return userModel->id(); }
 

@@ -56,7 +56,7 @@ void MainContext::shareMainResources() {
         share<IReelBundle>(resources->assetsBundle(), {viewFactory, uiFactory}, name);
     for (const char* name : {"inGameUILocale", "localeModel"})
         share<ILocaleModelImmutable>(resources->localeModel(), {viewFactory, uiFactory}, name);
-    share<ILocaleModel>(resources->localeModel(), {factory}, "inGameUILocale");
+    share<ILocaleModel>(resources->localeModel(), {factory, contextFactory}, "inGameUILocale");
     share<AssetsQuality>(settingsModel->assetsQuality(), {uiFactory});
     share<CommandDataListVo>(resources->commandDataListVo(), {factory, modelFactory, contextFactory});
     share<ILevelDataListModel>(resources->levelDataListModel(), {factory, contextFactory});

@@ -16,6 +16,7 @@
 #include "escape/models/config/engine/EngineConfigModel.h"
 #include "escape/models/config/social/SocialConfigModel.h"
 #include "escape/models/levelProxy/LevelProxyDataModel.h"
+#include "escape/models/locale/LocaleModel.h"
 #include "escape/models/pause/PauseModel.h"
 #include "escape/models/resources/IResourceModels.h"
 #include "escape/models/settings/ISettingsModel.h"
@@ -41,6 +42,8 @@ protected:
 
     Autowired<std::string> obbBaseAssetsPath{this, "obbBaseAssetsPath", Optional};
     Autowired<IAppModel> appModel{this};
+    /// The texts of the alerts that every context may show.
+    Autowired<ILocaleModel> inGameUILocale{this, "inGameUILocale"};
     Autowired<IPauseModel> pauseModel{this};
     Autowired<IEngineConfigModel> engineConfig{this};
     Autowired<ISettingsModel> settingsModel{this};

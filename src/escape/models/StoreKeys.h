@@ -1,7 +1,9 @@
 /// The names of the game's entries in the local store.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace escape::storeKeys {
 
@@ -36,5 +38,8 @@ inline std::string stars(const std::string& levelId, const std::string& user) {
 inline std::string hints(const std::string& levelId, const std::string& user) {
     return snapshotOf("hints_" + levelId, user);
 }
+
+/// The user whose id ends the most of these keys, or none. Of two with as many, the later one.
+std::optional<std::string> mostFrequentUser(const std::vector<std::string>& keys);
 
 } // namespace escape::storeKeys

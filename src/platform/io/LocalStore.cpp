@@ -62,6 +62,17 @@ public:
         return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(prepared, 0))) : "";
     }
 
+    std::vector<std::string> slots() {
+        sqlite3_stmt* prepared = nullptr;
+        check(sqlite3_prepare_v2(connection.get(), "SELECT slot FROM entries ORDER BY slot", -1, &prepared, nullptr));
+        const Owned<sqlite3_stmt, sqlite3_finalize> statement(prepared);
+        std::vector<std::string> names;
+        while (check(sqlite3_step(prepared)) == SQLITE_ROW)
+            if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)))
+                names.emplace_back(text, static_cast<std::size_t>(sqlite3_column_bytes(prepared, 0)));
+        return names;
+    }
+
 private:
     void open(const std::string& address, int flags) {
         sqlite3* opened = nullptr;
@@ -120,6 +131,16 @@ std::optional<std::string> LocalStore::readWithoutWriting(std::string_view slot)
         return Database(file, Database::ReadOnly()).run(selectRecord, {slot});
     } catch (const Damage& damage) {
         throw Error("Cannot use {}: {}", file.string(), damage.reason);
+    }
+}
+
+std::vector<std::string> LocalStore::slots() {
+    try {
+        return withDatabase([](Database& db) { return db.slots(); });
+    } catch (const std::exception&) {
+        if (!fs::exists(file) || fs::is_empty(file))
+            return {};
+        return Database(file, Database::ReadOnly()).slots();
     }
 }
 

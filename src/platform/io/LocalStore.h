@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,8 @@ public:
 
     std::optional<std::string> read(std::string_view slot);
     void write(std::string_view slot, std::string_view record);
+    /// The names of the slots that hold a record.
+    std::vector<std::string> slots();
 
 private:
     class Database;

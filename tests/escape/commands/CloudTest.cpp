@@ -122,6 +122,30 @@ TEST_F(Cloud, ProgressTakenOverDuringALevelIsTheOneThatStays) {
     EXPECT_TRUE(storedLevel()["itemList"].at(0)["collected"].truthy());
 }
 
+TEST_F(Cloud, TakingItKeepsTheLevelsThatOnlyThisDeviceHasFinished) {
+    startGame();
+    const Value here = parseJson(R"({"currentLevelId": "level_1", "levels": [
+        {"id": "level_0", "isComplete": true, "completeRating": 3, "collectedStarsCount": 2, "completeTimes": 1,
+         "unlocked": true},
+        {"id": "level_1", "isComplete": true, "completeRating": 5, "collectedStarsCount": 5, "completeTimes": 1,
+         "unlocked": true}]})");
+    const std::string progressKey = storeKeys::gameProgress(find<IUserModel>()->id());
+    runtime().localStore().write(progressKey, toJson(Record{{"snapshot", here}}));
+    putInCloud(R"({"user": {"coins": 3}, "game": {"levels": [{"id": "level_0", "isComplete": true,
+        "completeRating": 4, "collectedStarsCount": 1, "completeTimes": 2, "unlocked": true},
+        {"id": "level_1", "isComplete": false, "completeRating": 0, "collectedStarsCount": 0, "completeTimes": 0,
+         "unlocked": true}]}, "levels": []})");
+    launchGame();
+    run("wait for text Game progress\ntap layer okBtn\nwait 1");
+
+    const auto catalogue = find<ILevelDataListModel>("main");
+    EXPECT_EQ(catalogue->getTotalCompleteRatingStarsCount(0), 9);
+    EXPECT_EQ(catalogue->getModelById("level_0")->completeTimes(), 2);
+    EXPECT_EQ(catalogue->getModelById("level_0")->collectedStarsCount(), 2);
+    EXPECT_EQ(catalogue->currentLevel()->id(), "level_1");
+    EXPECT_EQ(parseJson(runtime().localStore().read(progressKey).value())["snapshot"], catalogue->snapshot());
+}
+
 TEST_F(Cloud, TakingItOverLeavesALevelThatIsStillLoading) {
     putInCloud(ahead);
     startGame();

@@ -138,6 +138,23 @@ TEST_F(Flow, ALevelWhoseFilesAreNotItsOwnIsRefusedBeforeAnythingIsStored) {
         EXPECT_FALSE(runtime().localStore().read(storeKeys::level(level, player))) << level;
 }
 
+TEST_F(Flow, ADamagedRecordOfThePlayersIdIsKeptAsideAndTheIdFoundInTheOtherRecords) {
+    startGame();
+    const std::string player = find<IUserModel>()->id();
+    run("do coins_set_amount amount:25");
+    const char* damages[] = {"{", R"({"snapshot":null})", R"({"snapshot":{"userId":5}})"};
+    for (const char* damaged : damages) {
+        runtime().localStore().write(storeKeys::userId, damaged);
+        startGame();
+        EXPECT_EQ(find<IUserModel>()->id(), player) << damaged;
+        EXPECT_EQ(find<IUserModel>()->coins(), 25) << damaged;
+    }
+    for (const auto& [slot, damaged] : {std::pair{"damaged_dravik_user_id", damages[0]},
+                                        {"damaged_dravik_user_id_2", damages[1]},
+                                        {"damaged_dravik_user_id_3", damages[2]}})
+        EXPECT_EQ(runtime().localStore().read(slot), damaged);
+}
+
 TEST_F(Flow, AMiniGameThatCannotBeLoadedLeadsBackToTheLobby) {
     startLevel("level_0");
     run("do minigame_init miniGameId:safe");

@@ -200,6 +200,35 @@ TEST(CloudSnapshot, TheFirstDifferenceDecidesWhichSideIsAhead) {
     }
 }
 
+TEST(CloudSnapshot, TakingItKeepsWhatEitherSideIsAheadIn) {
+    const Value local = parseJson(R"({"user": {"coins": 2, "totalTotalHintsBought": 3},
+        "game": {"currentLevelId": "b", "levels": [
+            {"id": "a", "isComplete": true, "completeRating": 2, "collectedStarsCount": 5, "completeTimes": 1},
+            {"id": "b", "isComplete": true, "completeRating": 4, "collectedStarsCount": 1, "completeTimes": 1,
+             "unlocked": true}]},
+        "levels": [{"progress": 0.2, "hints": {"hintList": [{"id": 1, "purchased": true}]}},
+                   {"progress": 0.7}, null, {"progress": 0.1}]})");
+    const Value cloud = parseJson(R"({"user": {"coins": 9, "totalTotalHintsBought": 1},
+        "game": {"currentLevelId": "a", "levels": [
+            {"id": "a", "isComplete": true, "completeRating": 5, "collectedStarsCount": 3, "completeTimes": 2},
+            {"id": "b"}, {"id": "later", "isComplete": true}]},
+        "levels": [{"progress": 0.5, "hints": {"hintList": [{"id": 2, "purchased": true}]}},
+                   {"progress": 0.3}, {"progress": 0.4}]})");
+
+    EXPECT_FALSE(merge::takesCloudProfile(cloud["user"], local["user"]));
+    EXPECT_TRUE(merge::takesCloudProfile(local["user"], cloud["user"]));
+    EXPECT_EQ(merge::games(cloud["game"], local["game"]), parseJson(R"({"currentLevelId": "b", "levels": [
+        {"id": "a", "isComplete": true, "completeRating": 5, "collectedStarsCount": 5, "completeTimes": 2,
+         "unlocked": false},
+        {"id": "b", "isComplete": true, "completeRating": 4, "collectedStarsCount": 1, "completeTimes": 1,
+         "unlocked": true},
+        {"id": "later", "isComplete": true}]})"));
+    EXPECT_EQ(merge::slots(cloud["levels"], local["levels"]), parseJson(R"([
+        {"progress": 0.5, "hints": {"hintList": [{"id": 1, "purchased": true}, {"id": 2, "purchased": true}]}},
+        {"progress": 0.7}, {"progress": 0.4}])"));
+    EXPECT_EQ(merge::games(nullptr, local["game"]), local["game"]);
+}
+
 TEST(CloudSnapshot, ARecordOfTheWrongShapeIsRefused) {
     for (const char* damaged :
          {R"([])", R"({"user": 5})", R"({"user": {"coins": "many"}})", R"({"user": {"coins": -500}})",

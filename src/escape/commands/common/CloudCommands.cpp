@@ -68,9 +68,11 @@ void MergeSnapshotsCommand::execute() {
         return logcmd("Cannot take over a damaged record.");
 
     leaveRunningLevel();
-    takeOver(cloud["user"], storeKeys::profile(userId()), *userModel);
-    takeOver(cloud["game"], storeKeys::gameProgress(userId()), *catalogue);
-    takeOverLevelSlots(cloud["levels"].list());
+    const Value local = gatherSnapshot(catalogue->snapshot());
+    if (merge::takesCloudProfile(cloud["user"], local["user"]))
+        takeOver(cloud["user"], storeKeys::profile(userId()), *userModel);
+    takeOver(merge::games(cloud["game"], local["game"]), storeKeys::gameProgress(userId()), *catalogue);
+    takeOverLevelSlots(merge::slots(cloud["levels"], local["levels"]).list());
     commandMapper->executeCommand<LoadGameProgressCommand>();
     appModel->update();
 }

@@ -53,7 +53,8 @@ private:
     Autowired<Record> latestSnapshot{this, "latestSnapshot"};
 };
 
-/// Replaces the device's progress with the cloud's, whole or not at all. Collected stars stay as they are.
+/// Brings the cloud's progress to the device wherever it is ahead, whole or not at all. Collected stars stay as they
+/// are.
 class MergeSnapshotsCommand final : public CloudCommand {
 public:
     void execute() override;

@@ -120,6 +120,7 @@ void registerProgressCommands(ClassRegistry::Package& game) {
 void registerHelpCommands(ClassRegistry::Package& game) {
     game.add<ChangeHintTextCommand>("hint_text_change", "Changes hint text. Params: text - hint text");
     game.add<PickSuitableHintCommand, ValidateInMiniGameParamCommand, BuyAndShowHintProxyCommand>();
+    game.add<PayForLoadedWalkthroughCommand>();
     game.add<StartAddCoinsTimerCommand, LogCompletedRewardedVideosCommand, ShowVideoHintCommand>();
     game.add<SetHintVideoStateCommand, SetHintVideoExitStateCommand>();
 

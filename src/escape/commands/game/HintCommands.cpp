@@ -45,7 +45,9 @@ void BuyAndShowHintProxyCommand::execute() {
         return;
 
     report(*hint);
-    if (!hint->purchased())
+    if (hint->isScenario())
+        hintList->setWalkthroughToPayFor(hint->purchased() ? nullptr : hint);
+    else if (!hint->purchased())
         buy(*hint);
     show(*hint);
     // A video or a walkthrough picks the next hint when it ends.
@@ -62,7 +64,14 @@ void BuyAndShowHintProxyCommand::report(const IHintModel& hint) {
     analytics->trackEvent(levelModel->id(), usage, tag, data);
 }
 
-void BuyAndShowHintProxyCommand::buy(IHintModel& hint) {
+void PayForLoadedWalkthroughCommand::execute() {
+    const auto hint = hintList->walkthroughToPayFor();
+    hintList->setWalkthroughToPayFor(nullptr);
+    if (hint && hint->scenarioId() == *scenarioId && !hint->purchased())
+        buy(*hint);
+}
+
+void HintPurchaseCommand::buy(IHintModel& hint) {
     userModel->setCoins(userModel->coins() - hint.price());
     hint.setPurchased(true);
     run<SaveLevelHintsStateCommand>();

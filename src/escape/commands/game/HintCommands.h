@@ -19,6 +19,14 @@ protected:
     Autowired<IHintListModel> hintList{this};
 };
 
+/// The base of the commands that charge for a hint.
+class HintPurchaseCommand : public HintCommand {
+protected:
+    void buy(IHintModel& hint);
+
+    Autowired<IUserModel> userModel{this};
+};
+
 class PickSuitableHintCommand final : public HintCommand {
 public:
     void execute() override;
@@ -30,16 +38,23 @@ public:
     void execute() override;
 };
 
-class BuyAndShowHintProxyCommand final : public HintCommand {
+class BuyAndShowHintProxyCommand final : public HintPurchaseCommand {
 public:
     void execute() override;
 
 private:
     void report(const IHintModel& hint);
-    void buy(IHintModel& hint);
 
-    Autowired<IUserModel> userModel{this};
     Autowired<IAnalyticsProxyModel> analytics{this};
+};
+
+/// Charges for the walkthrough that the player asked for, now that it has loaded.
+class PayForLoadedWalkthroughCommand final : public HintPurchaseCommand {
+public:
+    void execute() override;
+
+private:
+    Autowired<std::string> scenarioId{this, "scenarioId"};
 };
 
 /// Starts the free-coins countdown when the suitable hint has a price.

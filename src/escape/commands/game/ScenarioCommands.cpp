@@ -1,6 +1,7 @@
 #include "escape/commands/game/ScenarioCommands.h"
 
 #include "escape/commands/CommandAliases.h"
+#include "escape/commands/common/AlertCommands.h"
 #include "escape/commands/common/RunAliasedCommand.h"
 #include "escape/commands/game/HintCommands.h"
 #include "escape/commands/game/InactivityCommands.h"
@@ -60,11 +61,22 @@ void LoadAndPrepareScenarioCommand::onLoaded(const std::string& id, Outcome<Byte
         checkPlayable(*scenario, *levelModel);
         lendLevelTo(*scenario);
     } catch (const std::exception& reason) {
-        log(formatText("Cannot play scenario {}: {}", id, reason.what()));
+        logFailure(formatText("Cannot play scenario {}: {}", id, reason.what()));
+        hintList->setWalkthroughToPayFor(nullptr);
         resumePlay();
-        throw Error("Scenario loading error: {}", id);
+        return showLoadFailure();
     }
+    run<PayForLoadedWalkthroughCommand>({{"scenarioId", id}});
     scenarioModel->preparePlayback(scenario);
+}
+
+/// As a level that cannot be loaded says, though the level goes on.
+void LoadAndPrepareScenarioCommand::showLoadFailure() {
+    const AlertVoBuilder alert{.title = texts->get("alert_common_error_title"),
+                               .text = texts->get("alert_level_load_error_text"),
+                               .okLabel = texts->get("alert_common_ok"),
+                               .closingMeansOk = true};
+    run<ShowAlertCommand>({{"vo", alert.build()}});
 }
 
 void LoadAndPrepareScenarioCommand::lendLevelTo(const ScenarioVo& scenario) {

@@ -3,6 +3,8 @@
 
 #include "escape/commands/game/LevelCommand.h"
 #include "escape/models/appState/AppModel.h"
+#include "escape/models/hint/HintListModel.h"
+#include "escape/models/locale/LocaleModel.h"
 #include "escape/utils/LevelFolder.h"
 #include "platform/io/Fetcher.h"
 
@@ -23,7 +25,7 @@ public:
     void execute() override;
 };
 
-/// A walkthrough that cannot be played is an error, and play goes on as if it had never been asked for.
+/// A walkthrough that cannot be played is told, and play goes on as if it had never been asked for.
 class LoadAndPrepareScenarioCommand final : public LevelCommand {
 public:
     void execute() override;
@@ -32,9 +34,12 @@ private:
     void onLoaded(const std::string& id, Outcome<Bytes>& file);
     void lendLevelTo(const ScenarioVo& scenario);
     void resumePlay();
+    void showLoadFailure();
 
     LevelFolder levelFolder{this};
     Autowired<IAppModel> appModel{this};
+    Autowired<IHintListModel> hintList{this};
+    Autowired<ILocaleModel> texts{this, "inGameUILocale"};
     Autowired<std::string> scenarioId{this, "scenarioId"};
 };
 

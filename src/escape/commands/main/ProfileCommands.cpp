@@ -5,12 +5,30 @@
 namespace escape {
 
 void GetUserIdCommand::execute() {
-    Value id = load(storeKeys::userId)["userId"];
-    if (!id.truthy()) {
-        id = "id" + numberToText(runtime().environment().wallTime());
-        save(storeKeys::userId, Record{{"userId", id}});
+    const Value stored = load(storeKeys::userId)["userId"];
+    if (stored.isText() && !stored.text().empty()) {
+        userModel->setId(stored.text());
+        return;
     }
-    userModel->setId(id.toText());
+
+    const std::string id = recoveredId();
+    save(storeKeys::userId, Record{{"userId", id}});
+    userModel->setId(id);
+}
+
+std::string GetUserIdCommand::recoveredId() const {
+    const auto slots = storedSlots();
+    if (std::ranges::count(slots, storeKeys::userId) > 0) {
+        const auto aside = setAside(storeKeys::userId);
+        logFailure(formatText("The record of the player's id is damaged. It is kept as {}, and the id is looked for "
+                              "in the player's other records.",
+                              aside.value_or("nothing")));
+    }
+    if (const auto found = storeKeys::mostFrequentUser(slots)) {
+        log("Found the player's id in the saves: " + *found);
+        return *found;
+    }
+    return "id" + numberToText(runtime().environment().wallTime());
 }
 
 void LoadUserDataCommand::execute() {

@@ -9,10 +9,14 @@
 
 namespace escape {
 
-/// The id is made once on a device, from the time of the first start.
+/// The id is made once on a device, from the time of the first start. Every record of the player's ends with it, so
+/// when its own record is lost or damaged it is found again from those, and a new one is made only when there are none.
 class GetUserIdCommand final : public PlayerStoreCommand {
 public:
     void execute() override;
+
+private:
+    std::string recoveredId() const;
 };
 
 class LoadUserDataCommand final : public PlayerStoreCommand {

@@ -104,7 +104,91 @@ Ahead compareSlots(const Value& cloud, const Value& local) {
     return Ahead::Local;
 }
 
+const Value& larger(const Value& left, const Value& right) {
+    return exceeds(right, left) || left.isNull() ? right : left;
+}
+
+Value mergedLevel(const Value& cloud, const Value& local) {
+    Record level{{"id", local["id"]},
+                 {"isComplete", cloud["isComplete"].truthy() || local["isComplete"].truthy()},
+                 {"completeRating", larger(local["completeRating"], cloud["completeRating"])},
+                 {"collectedStarsCount", larger(local["collectedStarsCount"], cloud["collectedStarsCount"])},
+                 {"completeTimes", larger(local["completeTimes"], cloud["completeTimes"])},
+                 {"unlocked", cloud["unlocked"].truthy() || local["unlocked"].truthy()}};
+    for (const char* count : {"completeRating", "collectedStarsCount", "completeTimes"})
+        if (level[count].isNull())
+            level.erase(count);
+    return level;
+}
+
+/// A list in which each element is found by its "id"; the local order comes first.
+List mergedById(const Value& cloud, const Value& local, Value (*mergeOne)(const Value& cloud, const Value& local)) {
+    List merged;
+    for (const Value& element : local.list())
+        if (element.isRecord())
+            merged.push_back(element);
+    for (const Value& element : cloud.list()) {
+        if (!element.isRecord() || element["id"].isNull())
+            continue;
+        const auto same = std::ranges::find(merged, element["id"], [](const Value& other) { return other["id"]; });
+        if (same == merged.end())
+            merged.push_back(element);
+        else
+            *same = mergeOne(element, *same);
+    }
+    return merged;
+}
+
+Value mergedHint(const Value& cloud, const Value& local) {
+    return Record{{"id", local["id"]}, {"purchased", cloud["purchased"].truthy() || local["purchased"].truthy()}};
+}
+
+Value mergedHints(const Value& cloud, const Value& local) {
+    if (cloud.isNull() || local.isNull())
+        return cloud.present() ? cloud : local;
+    return Record(local.record()).set("hintList", mergedById(cloud["hintList"], local["hintList"], mergedHint));
+}
+
+/// A slot without progress is behind any that has some.
+double progressOf(const Value& slot) {
+    return slot["progress"].isNull() ? -1 : slot["progress"].toNumber();
+}
+
+Value mergedSlot(const Value& cloud, const Value& local) {
+    if (cloud.isNull())
+        return nullptr;
+    const Value& further = local.isNull() || progressOf(cloud) > progressOf(local) ? cloud : local;
+    Record slot = further.record();
+    if (const Value hints = mergedHints(cloud["hints"], local["hints"]); hints.present())
+        slot.set("hints", hints);
+    return slot;
+}
+
 } // namespace
+
+namespace merge {
+
+bool takesCloudProfile(const Value& cloud, const Value& local) {
+    return compareProfiles(cloud, local) == Ahead::Cloud;
+}
+
+Value games(const Value& cloud, const Value& local) {
+    if (cloud.isNull() || local.isNull())
+        return cloud.present() ? cloud : local;
+    Record game = local.record();
+    if (game["currentLevelId"].isNull() && cloud["currentLevelId"].present())
+        game.set("currentLevelId", cloud["currentLevelId"]);
+    return game.set("levels", mergedById(cloud["levels"], local["levels"], mergedLevel));
+}
+
+Value slots(const Value& cloud, const Value& local) {
+    List merged;
+    for (size_t index = 0; index < cloud.list().size(); ++index)
+        merged.push_back(mergedSlot(cloud.at(index), local.at(index)));
+    return merged;
+}
+
+} // namespace merge
 
 bool isWellFormedCloudSnapshot(const Value& snapshot) {
     return snapshot.isRecord() && isProfile(snapshot["user"]) && isRecordOrAbsent(snapshot["game"]) &&

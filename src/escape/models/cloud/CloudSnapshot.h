@@ -13,4 +13,22 @@ bool isWellFormedCloudSnapshot(const Value& snapshot);
 /// The cloud is looked at first, so it wins when it is ahead on any level.
 bool isCloudAhead(const Value& cloud, const Value& local);
 
+/// Taking the cloud's progress never takes the player's back, since either side may be ahead on some levels and
+/// behind on others. These give what is kept of both sides.
+namespace merge {
+
+/// Whether the cloud's profile has bought more hints, or else watched more videos. The profile is taken whole: coins
+/// that one side has spent are not given back by the other.
+bool takesCloudProfile(const Value& cloud, const Value& local);
+
+/// Game-progress records: for each level, its completion, best rating, stars and completions from whichever side has
+/// more. The device keeps its current level.
+Value games(const Value& cloud, const Value& local);
+
+/// Level slots: the side further within the level, with the hints that either side has bought. None where the cloud
+/// has nothing, so that the device's records stay.
+Value slots(const Value& cloud, const Value& local);
+
+} // namespace merge
+
 } // namespace escape

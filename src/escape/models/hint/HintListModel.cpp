@@ -41,6 +41,11 @@ IHintListModel& HintListModel::setDebugVideoURL(const OptionalText& fileName) {
     return *this;
 }
 
+IHintListModel& HintListModel::setWalkthroughToPayFor(Ref<IHintModel> hint) {
+    unpaidWalkthrough = std::move(hint);
+    return *this;
+}
+
 Value HintListModel::snapshot() const {
     return Record{{"hintList", snapshotsOf(hints)}};
 }

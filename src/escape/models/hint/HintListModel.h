@@ -26,6 +26,10 @@ public:
     virtual IHintListModel& setSuitableHint(Ref<IHintModel> hint) = 0;
 
     virtual IHintListModel& setDebugVideoURL(const OptionalText& fileName) = 0;
+
+    /// A walkthrough is paid for once it has loaded, since one that cannot be played shows nothing.
+    virtual Ref<IHintModel> walkthroughToPayFor() const = 0;
+    virtual IHintListModel& setWalkthroughToPayFor(Ref<IHintModel> hint) = 0;
 };
 
 class HintListModel final : public AbstractAppObjectModelImmutable, public virtual IHintListModel {
@@ -42,6 +46,9 @@ public:
     OptionalText debugVideoURL() override { return std::exchange(debugVideo, std::nullopt); }
     IHintListModel& setDebugVideoURL(const OptionalText& fileName) override;
 
+    Ref<IHintModel> walkthroughToPayFor() const override { return unpaidWalkthrough; }
+    IHintListModel& setWalkthroughToPayFor(Ref<IHintModel> hint) override;
+
     Value snapshot() const override;
     /// Skips the hints that the file no longer has.
     IAppObjectModel& setSnapshot(const Value& record) override;
@@ -56,6 +63,7 @@ private:
     RefList<IHintModel> hints;
     Ref<IHintModel> suitable;
     OptionalText debugVideo;
+    Ref<IHintModel> unpaidWalkthrough;
 };
 
 } // namespace escape

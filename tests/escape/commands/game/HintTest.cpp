@@ -1,4 +1,5 @@
 #include "escape/commands/game/RulesTest.h"
+#include "escape/models/alert/AlertModel.h"
 #include "escape/models/hint/HintListModel.h"
 #include "escape/models/settings/ISettingsModel.h"
 #include "escape/models/textHint/TextHintModel.h"
@@ -35,6 +36,29 @@ TEST_F(HintPlay, ATextIsPaidForOnce) {
     buy();
     EXPECT_EQ(shownText(), "take_the_crowbar");
     EXPECT_EQ(coins(), 1);
+}
+
+TEST_F(HintPlay, AWalkthroughIsPaidForOnlyOnceItHasLoaded) {
+    enter(attic);
+    touch("crowbar");
+    ASSERT_EQ(suitable(), 3);
+    order("coins_set_amount amount:1");
+    const std::string walkthrough = "levels/level_1/scenarios/pry.json";
+    const std::string sound = readAppFile(walkthrough);
+    writeAppFile(walkthrough, "{\"scenarioActionList\": [");
+    buy();
+    wait(0.1);
+    EXPECT_TRUE(find<IAlertModel>("game")->isShown());
+    EXPECT_EQ(coins(), 1);
+    EXPECT_FALSE(find<IHintListModel>()->getModelById(3)->purchased());
+
+    find<IAlertModel>("game")->ok();
+    writeAppFile(walkthrough, sound);
+    buy();
+    EXPECT_EQ(coins(), 1) << "not before it has loaded";
+    wait(0.1);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_TRUE(find<IHintListModel>()->getModelById(3)->purchased());
 }
 
 TEST_F(HintPlay, AVideoBoughtOfflineCanBeWatchedLater) {

@@ -1,4 +1,5 @@
 #include "escape/commands/game/RulesTest.h"
+#include "escape/models/alert/AlertModel.h"
 #include "escape/models/hint/HintListModel.h"
 #include "escape/models/scenario/ScenarioPlayerModel.h"
 
@@ -133,12 +134,16 @@ TEST_F(Walkthroughs, OneWhoseStepFailsEndsThere) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Walkthroughs, OneThatCannotBePlayedIsReportedAndPlayGoesOn) {
+TEST_F(Walkthroughs, OneThatCannotBePlayedIsToldAndPlayGoesOn) {
     const std::string before = state();
+    const auto alert = find<IAlertModel>("game");
     for (const std::string id : {"no_file", "no_steps", "unknown_alias", "unknown_place", "broken_entry"}) {
         order("scenario_playback_start id:" + id);
         wait(0.1);
-        EXPECT_THAT(takeUncaughtErrors(), ElementsAre("Scenario loading error: " + id));
+        EXPECT_THAT(takeUncaughtErrors(), IsEmpty()) << id;
+        ASSERT_TRUE(alert->isShown()) << id;
+        EXPECT_THAT(alert->alertVo()->text().value_or(""), HasSubstr("could not be loaded")) << id;
+        alert->ok();
         EXPECT_EQ(state(), before) << id;
     }
     touch("crowbar");
