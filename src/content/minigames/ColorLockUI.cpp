@@ -43,12 +43,15 @@ void ColorLockUI::drawBoard() {
         for (const int barred : squaresBarredBy(slider, sliders[slider]->currentFrame()))
             frames[barred] = slider + 1;
     }
+    // A barred square still takes a tap, which says what holds it.
     for (size_t index = 0; const Square& square : squares) {
         showFrame(*square.reel, frames[index++]);
-        const bool isFree = square.reel->currentFrame() == freeFrame;
-        square.button->setEnabled(isFree);
-        square.button->setVisible(!isFree || stepAcross(square) != 0);
+        square.button->setVisible(!isFree(square) || stepAcross(square) != 0);
     }
+}
+
+bool ColorLockUI::isFree(const Square& square) const {
+    return square.reel->currentFrame() == freeFrame;
 }
 
 int ColorLockUI::stepAcross(const Square& square) const {
@@ -57,11 +60,11 @@ int ColorLockUI::stepAcross(const Square& square) const {
 }
 
 void ColorLockUI::cross(const Square& square) {
+    if (!isFree(square))
+        return dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, "color_lock_barred_message");
     playSound("open_toilet_tank");
     ILumoReel& slider = *sliders[square.slider];
-    // Another finger may have barred the square since this one came down on it.
-    if (square.button->enabled())
-        showFrame(slider, slider.currentFrame() + stepAcross(square));
+    showFrame(slider, slider.currentFrame() + stepAcross(square));
     drawBoard();
 
     if (sliders.back()->currentFrame() < sliders.back()->numFrames() - 1)

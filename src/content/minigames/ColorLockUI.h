@@ -27,6 +27,7 @@ private:
 
     void bindTrack(int slider);
     void drawBoard();
+    bool isFree(const Square& square) const;
     /// 1 for the square just ahead of its slider, -1 for the one just behind it, otherwise 0.
     int stepAcross(const Square& square) const;
     void cross(const Square& square);

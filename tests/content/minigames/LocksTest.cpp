@@ -241,13 +241,14 @@ Texts shortestWayThroughTheBlocks() {
     return {};
 }
 
-TEST_F(Locks, TheSlidingBlocksCanBeSolvedButNotInFewerThanTwentyMoves) {
+TEST_F(Locks, TheSlidingBlocksCanBeSolvedButNotInFewerThanTwentyMovesAndABarredSquareSaysWhy) {
     Texts taps = shortestWayThroughTheBlocks();
     ASSERT_EQ(taps.size(), 20);
 
     open("blocks", "ColorLockUI");
     run("expect frame block_square_40 3");
-    EXPECT_FALSE(canTouch("block_square_40") || shows("block_square_03"));
+    EXPECT_FALSE(shows("block_square_03"));
+    run("tap layer block_square_40\nwait 0.5\nexpect text Held by the disc\nexpect frame slider_4 0");
     run("tap layers block_square_ " + join(taps, " "));
     EXPECT_TRUE(isOpening() && shows("open_lock"));
 }

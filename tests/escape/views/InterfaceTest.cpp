@@ -51,6 +51,14 @@ TEST_F(Interface, TheTooltipAnswersTapsAndChangesAndThenFades) {
     run("wait 3.2\nexpect text I took the key.\nwait 0.8\nexpect no text I took the key.");
 }
 
+TEST_F(Interface, AThingTriedWhereItHasNoPartSaysSoUnlessTheItemSaysWhatItWants) {
+    startLevel("level_0");
+    run("tap item key\nwait 3.5\ntap inventory key\ntap item lamp\nwait 0.1\nexpect text I cannot use that here.");
+    EXPECT_FALSE(seesText("A lamp."));
+    run("wait 3.5\ntap item lamp\nwait 0.1\nexpect text A lamp.");
+    run("tap inventory key\ntap item chest\nwait 0.1\nexpect text It is locked.");
+}
+
 TEST_F(Interface, ARecordingKeepsTheTooltipToItself) {
     startLevel("level_0");
     run("do scenario_record_start\ntap item chest\nwait 10\nexpect text Recording...\n"

@@ -112,9 +112,11 @@ bool InteractWithItemProxyCommand::isWithinReach(const IItemModel& item) const {
 void InteractWithItemProxyCommand_20::applyRules(IItemModel& item) {
     const bool wasSelected = levelModel->selectedItem().get() == &item;
     const bool wasCollected = item.collected();
+    // The touch may take the item, which puts the chosen thing away: it was still used.
+    const auto used = levelModel->selectedItem();
     reportTouch(item);
 
-    if (const auto used = levelModel->selectedItem(); used && used.get() != &item && item.hasInteractSuccess())
+    if (used && used.get() != &item && !used->consumed() && item.hasInteractSuccess())
         run<HandleActionCommand_20>(
             {{"actionVo", item.onInteractSuccess()}, {"targetItemId", item.id()}, {"selectedItemId", used->id()}});
 

@@ -74,6 +74,14 @@ TEST_F(Attic, TapsMoveTheSelection) {
     EXPECT_EQ(selection(), "");
 }
 
+TEST_F(Attic, AThingUsedOnWhatTheTapPicksUpIsStillUsed) {
+    touch("crowbar");
+    use("crowbar", "trunk");
+    touch("lens");
+    use("lens", "tube");
+    EXPECT_THAT(inventory(), ElementsAre("telescope")) << "the tube lay in the attic, and the tap took it";
+}
+
 TEST_F(Attic, PressingAndReleasingRunTheirOwnActions) {
     send(ViewViewMessage::ITEM_DOWN, Record{{"id", "bell"}, {"interactionPhase", "down"}});
     relaunch();

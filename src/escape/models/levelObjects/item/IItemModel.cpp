@@ -26,6 +26,22 @@ bool IItemModelImmutable::onTouchChangesState() const {
     return hasTouch() && !locked() && !config().onTouch->flat(ActionUnitVo::CHANGE_ITEMS_STATE).type.empty();
 }
 
+bool IItemModelImmutable::actsOnTouch() const {
+    if (onTouchCollectsItem())
+        return true;
+    // A flat record of "1.0" data may act in ways that only its rules know.
+    return hasTouch() && (!config().onTouch->actionUnitList || !config().onTouch->actionUnitList->empty());
+}
+
+bool IItemModelImmutable::isUsedWith(const std::string& itemId) const {
+    const auto names = [&itemId](const Ref<ActionVo>& action) {
+        return action && action->actionUnitList &&
+               std::ranges::any_of(*action->actionUnitList,
+                                   [&itemId](const ActionUnitVo& unit) { return unit.withItemId == itemId; });
+    };
+    return names(config().onTouch) || names(onInteractSuccess());
+}
+
 OptionalText IItemModel::combineWith(const std::string& itemId) const {
     for (const auto& rule : config().combines) {
         if (rule->withItem == itemId)

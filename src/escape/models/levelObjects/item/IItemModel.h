@@ -56,6 +56,10 @@ public:
     bool onTouchRedirectsToLocation() const;
     bool onTouchChangesState() const;
     bool onTouchCollectsItem() const { return collectable() && !locked(); }
+    /// Whether a tap does more than have the item described: it runs actions of its own, or takes the item.
+    bool actsOnTouch() const;
+    /// Whether the level gives that carried thing a part in a touch of this item.
+    bool isUsedWith(const std::string& itemId) const;
 
     bool hasTouch() const { return config().onTouch != nullptr; }
     bool hasTouchDown() const { return config().onTouchDown != nullptr; }

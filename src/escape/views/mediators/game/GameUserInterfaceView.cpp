@@ -1,5 +1,6 @@
 #include "escape/views/mediators/game/GameUserInterfaceView.h"
 
+#include "escape/constraints/ApiVersion.h"
 #include "escape/models/inactivity/InactivityTimerModel.h"
 #include "escape/utils/CoinsFormatUtils.h"
 #include "escape/views/mediators/GameViewMessages.h"
@@ -141,6 +142,11 @@ void GameUserInterfaceView::describeInteraction(const IMessage& message) {
     const auto item = message.targetAs<IItemModelImmutable>();
     if (item->collected())
         return;
+    if (isWrongUse(*item)) {
+        if (scenarioPlayerModel->showGameTexts())
+            showText(inGameUILocale->get("item_no_use"));
+        return;
+    }
     const bool showsItsState = !item->locked() && item->stateCount() > 1;
     if (!showsItsState || !displayToolTip(formatText("{}#state_{}", item->id(), item->currentState())))
         displayItemInfoToolTip(*item, item->locked() ? "#locked" : "");
@@ -156,14 +162,25 @@ void GameUserInterfaceView::displayItemInfoToolTip(Item item, const char* suffix
         displayToolTip(item.id() + suffix);
 }
 
+bool GameUserInterfaceView::isWrongUse(const IItemModelImmutable& item) const {
+    // A locked item says what it wants, and one that acts on a tap answers by acting.
+    const auto used = levelModel->selectedItemImmutable();
+    return used && used.get() != &item && levelModel->apiVersion() == ApiVersion::API_VERSION_20 && !item.locked() &&
+           !item.actsOnTouch() && !item.isUsedWith(used->id());
+}
+
 bool GameUserInterfaceView::displayToolTip(const std::string& key) {
     const std::string text = localeModel->get(key);
+    showText(text);
+    return !text.empty();
+}
+
+void GameUserInterfaceView::showText(const std::string& text) {
     const bool isGuiding = scenarioPlayerModel->playing() && !scenarioPlayerModel->playbackScenarioIsAutoPlay();
     if (!text.empty() && !scenarioPlayerModel->recording()) {
         placeToolTip();
         toolTip->show(text, isGuiding ? untilNextStep : readingTime);
     }
-    return !text.empty();
 }
 
 void GameUserInterfaceView::placeToolTip() {

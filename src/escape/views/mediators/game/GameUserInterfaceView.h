@@ -43,8 +43,11 @@ private:
     void describeInteraction(const IMessage& message);
     void describeStep();
     void displayItemInfoToolTip(const IItemModelImmutable& item, const char* suffix);
+    /// Whether the carried thing that the player has chosen is being tried where the level gives it no part.
+    bool isWrongUse(const IItemModelImmutable& item) const;
     /// Answers whether the level has a text of that key.
     bool displayToolTip(const std::string& key);
+    void showText(const std::string& text);
     /// A lock fills the screen, so there the text keeps to the row of its exit button.
     void placeToolTip();
     void hideToolTip();
@@ -54,6 +57,7 @@ private:
     Autowired<ILevelModelImmutable> levelModel{this};
     Autowired<IScenarioPlayerModelImmutable> scenarioPlayerModel{this};
     Autowired<ILocaleModelImmutable> localeModel{this, contextTexts};
+    Autowired<ILocaleModelImmutable> inGameUILocale{this, inGameUITexts};
     Autowired<IReelBundle> bundle{this, inGameUIBundle};
     Autowired<IUserModelImmutable> userModel{this};
     Autowired<IHintListModelImmutable> hintListModel{this};

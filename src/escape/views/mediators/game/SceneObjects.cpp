@@ -44,14 +44,14 @@ RefList<ILevelObjectUI> SceneObjects::byDepth() const {
     return all;
 }
 
-RefList<IItemModelImmutable> SceneObjects::dropTargetsAt(Point point) const {
+RefList<IItemModelImmutable> SceneObjects::dropTargetsAt(Point point, const std::string& draggedId) const {
     RefList<IItemModelImmutable> targets;
     for (auto ui = itemUIList.rbegin(); ui != itemUIList.rend(); ++ui) {
         if (!takesDropAt(**ui, point))
             continue;
         const auto& item = (*ui)->itemLogicModel();
         const bool isOrdinary = !(*ui)->itemViewModel()->listenOverlapClick();
-        if (!isOrdinary || (targets.empty() && !actsOnAnyTap(*item)))
+        if (!isOrdinary || (targets.empty() && (!actsOnAnyTap(*item) || item->isUsedWith(draggedId))))
             targets.push_back(item);
         if (isOrdinary)
             break;

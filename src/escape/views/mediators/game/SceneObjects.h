@@ -15,8 +15,9 @@ struct SceneObjects {
     /// The lowest first.
     RefList<ILevelObjectUI> byDepth() const;
     /// What an inventory item lands on at a point of the root: the overlap items there, up to the first ordinary
-    /// one; or else that one, unless a tap would take it, switch it or lead away.
-    RefList<IItemModelImmutable> dropTargetsAt(Point point) const;
+    /// one; or else that one, unless a tap would take it, switch it or lead away and the level gives the dragged thing
+    /// no part in it.
+    RefList<IItemModelImmutable> dropTargetsAt(Point point, const std::string& draggedId) const;
     void dispose();
 
     RefList<IItemUI> itemUIList;

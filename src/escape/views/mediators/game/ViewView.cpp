@@ -187,7 +187,9 @@ void ViewView::showTouchZones() {
 void ViewView::drop(const IMessage& message) {
     if (!container()->visible())
         return;
-    for (const auto& item : objects.dropTargetsAt(message.data().as<Boxed<Point>>()->value))
+    const auto dragged = levelModel->selectedItemImmutable();
+    const Point point = message.data().as<Boxed<Point>>()->value;
+    for (const auto& item : objects.dropTargetsAt(point, dragged ? dragged->id() : ""))
         bubbleMessage(ViewViewMessage::ITEM_CLICKED, dataOf(item));
 }
 
