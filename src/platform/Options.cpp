@@ -86,6 +86,11 @@ void CommandLine::addOption(const std::string& name, std::optional<std::uint32_t
         name, [&value](std::uint32_t number) { value = number; }, help);
 }
 
+void CommandLine::addOption(const std::string& name, std::optional<double>& value, const std::string& help) {
+    parser_->add_option_function<double>(
+        name, [&value](double number) { value = number; }, help);
+}
+
 std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     try {
         parser_->parse(argc, argv);

@@ -56,6 +56,7 @@ public:
     void addOption(const std::string& name, std::string& value, const std::string& help);
     void addOption(const std::string& name, double& value, const std::string& help);
     void addOption(const std::string& name, std::optional<std::uint32_t>& value, const std::string& help);
+    void addOption(const std::string& name, std::optional<double>& value, const std::string& help);
 
     /// An exit code when the program is to end at once, having printed its help, its version or a complaint.
     std::optional<int> parse(int argc, const char* const* argv);

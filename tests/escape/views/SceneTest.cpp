@@ -28,6 +28,9 @@ TEST_F(SceneTest, EveryPlacementFollowsItsItemAndMovementsGoByParity) {
 
     run("tap item rug\nwait 0.5");
     EXPECT_THAT(sceneColor(800, 550), isColor(0xFF00FF));
+    goRight();
+    run("tap layer leftBtn\nwait 1");
+    EXPECT_THAT(sceneColor(800, 550), isColor(0xFF00FF)) << "a view built anew shows the pose that was reached";
     run("tap item rug\nwait 0.5");
     EXPECT_THAT(sceneColor(500, 550), isColor(0xFF00FF));
 }

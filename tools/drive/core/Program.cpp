@@ -1,5 +1,6 @@
 #include "drive/core/Program.h"
 
+#include "drive/core/KeptClock.h"
 #include "drive/core/StaticServer.h"
 
 #include <poll.h>
@@ -12,6 +13,8 @@ struct Settings {
     Options options;
     std::string script;
     std::string serviceAnswers;
+    /// Given on the command line; else the clock goes on from where the last run on the same saves left it.
+    std::optional<double> startTime;
     bool live = false;
     bool verbose = false;
     bool serveStatic = false;
@@ -24,7 +27,9 @@ std::optional<int> parse(int argc, const char* const* argv, Settings& settings) 
     commandLine.addFlag("--verbose", settings.verbose, "Print the silent log channels too");
     commandLine.addFlag("--debugger", options.debugger, "Behave as under a debugger");
     commandLine.addOption("--seed", options.seed, "Seed of the random numbers (default off screen: 1)");
-    commandLine.addOption("--time", options.virtualStartTime, "Start of the virtual wall clock, in ms since 1970");
+    commandLine.addOption("--time", settings.startTime,
+                          "Start of the virtual wall clock, in ms since 1970 (default: where the last run on the same "
+                          "data folder left it)");
     commandLine.addOption("--language", options.language, "The device's language code");
     commandLine.addOption("--services", settings.serviceAnswers,
                           "Answers that hold from the start, as \"signin missing,network offline\"");
@@ -38,6 +43,26 @@ std::optional<int> parse(int argc, const char* const* argv, Settings& settings) 
         options.seed = 1;
     return exitCode;
 }
+
+/// Off screen the clock is virtual, and each run on the same saves takes it on from the last; none for the real clock.
+Ref<KeptClock> keepVirtualClock(Settings& settings) {
+    Options& options = settings.options;
+    if (!options.offScreen)
+        return nullptr;
+    options.resolveFolders();
+    if (const auto start = settings.startTime ? settings.startTime : KeptClock::readFrom(options.dataDir))
+        options.virtualStartTime = *start;
+    return make<KeptClock>(options.dataDir);
+}
+
+/// Notes the clock once more however the run ends, before the runtime goes.
+struct LastNote {
+    ~LastNote() {
+        if (clock)
+            clock->keep();
+    }
+    Ref<KeptClock> clock;
+};
 
 bool inputIsWaiting() {
     pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -84,7 +109,11 @@ int runDriver(int argc, const char* const* argv, const std::function<void(Driver
             settings.options.appDir = staticServer.emplace(settings.options.appDir).appDir();
         }
 
+        const auto clock = keepVirtualClock(settings);
         Runtime game(settings.options);
+        const LastNote lastNote{clock};
+        if (clock)
+            game.realClock().add(clock);
         const auto driver = make<Driver>();
         if (!settings.serviceAnswers.empty())
             driver->runScript("service " + replaceAll(settings.serviceAnswers, ",", "\nservice "));

@@ -37,6 +37,9 @@ void ItemUI::init() {
     assetsContainer().addChild(zone);
     setShowTouchZones(false);
     showMiniGameResult();
+    // A view that is built anew, on arrival or after a restore, shows the pose that the movement left.
+    if (const auto& movement = placement->onStateChangeAnimation())
+        standInPose(*movement);
 }
 
 void ItemUI::dispose() {
@@ -134,23 +137,37 @@ bool ItemUI::hearsOverlapTouch(const TouchEvent& event) const {
     return isOnScene && zone->globalBounds().contains(event.touch.global);
 }
 
-void ItemUI::moveIntoPose(const AnimationVo& movement) {
+ItemUI::Pose ItemUI::poseOf(const AnimationVo& movement) const {
     const bool isOdd = item->currentState() % 2 != 0;
-    const double x = isOdd ? movement.toX : movement.fromX;
-    const double y = isOdd ? movement.toY : movement.fromY;
-    const double angle = isOdd ? movement.toAngle : movement.fromAngle;
-    const double scale = isOdd ? movement.toScale : movement.fromScale;
-    const double alpha = isOdd ? movement.toAlpha : movement.fromAlpha;
+    return {isOdd ? movement.toX : movement.fromX, isOdd ? movement.toY : movement.fromY,
+            isOdd ? movement.toAngle : movement.fromAngle, isOdd ? movement.toScale : movement.fromScale,
+            isOdd ? movement.toAlpha : movement.fromAlpha};
+}
 
+void ItemUI::standInPose(const AnimationVo& movement) {
+    const Pose pose = poseOf(movement);
+    const auto art = assets();
+    if (!std::isnan(pose.x) && !std::isnan(pose.y))
+        art->setPosition(pose.x, pose.y);
+    if (!std::isnan(pose.angle))
+        art->setRotation(toRadians(pose.angle));
+    if (!std::isnan(pose.scale))
+        art->setScale(pose.scale);
+    if (!std::isnan(pose.alpha))
+        art->setAlpha(pose.alpha);
+}
+
+void ItemUI::moveIntoPose(const AnimationVo& movement) {
+    const Pose pose = poseOf(movement);
     tween->reset(assets(), std::isnan(movement.duration) ? 0 : movement.duration, Easing::EaseOut);
-    if (!std::isnan(x) && !std::isnan(y))
-        tween->moveTo(x, y);
-    if (!std::isnan(angle))
-        tween->rotateTo(toRadians(angle));
-    if (!std::isnan(scale))
-        tween->scaleTo(scale);
-    if (!std::isnan(alpha))
-        tween->fadeTo(alpha);
+    if (!std::isnan(pose.x) && !std::isnan(pose.y))
+        tween->moveTo(pose.x, pose.y);
+    if (!std::isnan(pose.angle))
+        tween->rotateTo(toRadians(pose.angle));
+    if (!std::isnan(pose.scale))
+        tween->scaleTo(pose.scale);
+    if (!std::isnan(pose.alpha))
+        tween->fadeTo(pose.alpha);
     tween->start();
 }
 

@@ -43,6 +43,12 @@ private:
     void updateZone();
     std::optional<Rectangle> rectangularZone() const;
     bool hearsOverlapTouch(const TouchEvent& event) const;
+    /// Where the movement puts the item in its current state: odd states take its end, even ones its start.
+    struct Pose {
+        double x, y, angle, scale, alpha;
+    };
+    Pose poseOf(const AnimationVo& movement) const;
+    void standInPose(const AnimationVo& movement);
     void moveIntoPose(const AnimationVo& movement);
 
     Autowired<ILocaleModelImmutable> localeModel{this, "localeModel"};
