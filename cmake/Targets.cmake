@@ -3,9 +3,23 @@
 add_custom_target(programs) # what ./play builds
 add_custom_target(code)     # all the C++, without the assets
 
+# A file NAME.web.cpp is the browser's twin of NAME.cpp beside it: a browser build takes it instead, others leave it out.
 function(larkmont_sources variable folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    set(${variable} ${sources} PARENT_SCOPE)
+    set(chosen)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.web\\.cpp$")
+            if(EMSCRIPTEN)
+                list(APPEND chosen ${source})
+            endif()
+        else()
+            string(REGEX REPLACE "\\.cpp$" ".web.cpp" twin ${source})
+            if(NOT (EMSCRIPTEN AND EXISTS ${twin}))
+                list(APPEND chosen ${source})
+            endif()
+        endif()
+    endforeach()
+    set(${variable} ${chosen} PARENT_SCOPE)
 endfunction()
 
 # One folder of src/. USES names the layer below it, LIBRARIES the third-party code that its .cpp files may include.

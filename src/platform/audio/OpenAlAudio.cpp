@@ -5,47 +5,16 @@
 #include "platform/io/Owned.h"
 #include "platform/media/SoundDecoder.h"
 
-#define AL_ALEXT_PROTOTYPES
+#include "platform/audio/OpenAlOutput.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
 namespace {
-
-constexpr int mixRate = 44100;
-
-void destroyContext(ALCcontext* context) {
-    if (alcGetCurrentContext() == context)
-        alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-}
-
-struct Output {
-    Owned<ALCdevice, alcCloseDevice> device;
-    Owned<ALCcontext, destroyContext> context;
-    bool isLoopback;
-
-    Output(ALCdevice* opened, const ALCint* attributes, bool isLoopback)
-        : device(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr), isLoopback(isLoopback) {}
-};
-
-Output openOutput(AudioOutput wanted) {
-    if (wanted == AudioOutput::Speakers) {
-        if (Output speakers(alcOpenDevice(nullptr), nullptr, false); speakers.context)
-            return speakers;
-        log("No sound device: the game runs silent.");
-    }
-    constexpr ALCint format[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, mixRate, 0};
-    Output loopback(alcLoopbackOpenDeviceSOFT(nullptr), format, true);
-    if (!loopback.context)
-        throw Error("Cannot start the sound mixer");
-    return loopback;
-}
 
 /// An OpenAL source with the buffer that it plays.
 class Voice {
@@ -172,8 +141,8 @@ private:
 
 class OpenAlAudio final : public Audio {
 public:
-    OpenAlAudio(AudioOutput wanted, Fetcher& fetcher) : fetcher(fetcher), output(openOutput(wanted)) {
-        mix.sampleRate = mixRate;
+    OpenAlAudio(AudioOutput wanted, Fetcher& fetcher) : fetcher(fetcher), output(wanted) {
+        mix.sampleRate = OpenAlOutput::mixRate;
     }
 
     ~OpenAlAudio() override { stopAll(); }
@@ -202,7 +171,7 @@ public:
     }
 
     void advance(double seconds) override {
-        if (output.isLoopback)
+        if (output.isLoopback())
             renderMix(seconds);
         for (const auto& channel : active)
             channel->follow();
@@ -213,20 +182,20 @@ public:
 
 private:
     Ref<Channel> addChannel(const std::string& address, const Playback& playback) {
-        return active.emplace_back(make<Channel>(output.context.get(), address, playback));
+        return active.emplace_back(make<Channel>(output.context(), address, playback));
     }
 
     void renderMix(double seconds) {
-        framesOwed += seconds * mixRate;
+        framesOwed += seconds * OpenAlOutput::mixRate;
         const auto frames = static_cast<std::size_t>(framesOwed);
         framesOwed -= static_cast<double>(frames);
         mix.samples.assign(frames * Pcm::channels, 0);
         if (frames > 0 && !active.empty())
-            alcRenderSamplesSOFT(output.device.get(), mix.samples.data(), static_cast<ALCsizei>(frames));
+            output.render(mix.samples);
     }
 
     Fetcher& fetcher;
-    Output output;
+    OpenAlOutput output;
     std::vector<Ref<Channel>> active;
     Pcm mix;
     double framesOwed = 0;
