@@ -2,7 +2,8 @@
 
 namespace escape {
 
-/// A hint that names an object which the level lacks is passed over, so that the move which asked goes on and is stored.
+/// A hint that names an object which the level lacks is passed over, so that the move which asked goes on and is
+/// stored.
 Ref<IHintModel> IHintListModel::findSuitableHint(const ILevelModelImmutable& level) const {
     const auto found = std::ranges::find_if(list(), [&](const auto& hint) {
         try {

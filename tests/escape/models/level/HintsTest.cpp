@@ -74,10 +74,11 @@ TEST_F(Hints, AStoredHintThatTheFileHasLostIsSkipped) {
 TEST_F(Hints, BrokenEntriesAreNamed) {
     EXPECT_EQ(errorOf([&] { load(R"({"cost": 1})"); }), "Invalid json property: cost");
     EXPECT_EQ(errorOf([&] { load(R"({"id": 4})"); }), "Hint 4 has no action!");
-    for (const auto& [condition, fault] : {std::pair{R"({"itemId": "ghost"})", "Invalid item id in hints.json: ghost"},
-                                           {R"({"miniGameId": "ghost"})", "Invalid minigame id in hints.json: ghost"}}) {
-        const auto hints = load(formatText(R"({{"id": 3, "action": {{}}, "conditionList": [{}]}}, {{"action": {{}}}})",
-                                           condition));
+    for (const auto& [condition, fault] :
+         {std::pair{R"({"itemId": "ghost"})", "Invalid item id in hints.json: ghost"},
+          {R"({"miniGameId": "ghost"})", "Invalid minigame id in hints.json: ghost"}}) {
+        const auto hints =
+            load(formatText(R"({{"id": 3, "action": {{}}, "conditionList": [{}]}}, {{"action": {{}}}})", condition));
         EXPECT_EQ(errorOf([&] { hints->list().front()->suits(*level); }), fault);
         EXPECT_EQ(hints->findSuitableHint(*level), hints->list().back()) << "passed over";
     }
