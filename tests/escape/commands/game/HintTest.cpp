@@ -113,8 +113,9 @@ TEST_F(HintPlay, OneForAMissingMiniGameIsReportedAtTheStart) {
 
 TEST_F(HintPlay, ACommandLineThatRunsItsOwnHintIsRefusedAndPlayGoesOn) {
     std::string hints = readAppFile("levels/level_1/hints.json");
-    hints.insert(hints.find('{', hints.find('[')),
-                 R"({"id": 99, "action": {"executeCommandAlias": ["hint_action_execute id:99", "item_collect id:tube"]}},)");
+    hints.insert(
+        hints.find('{', hints.find('[')),
+        R"({"id": 99, "action": {"executeCommandAlias": ["hint_action_execute id:99", "item_collect id:tube"]}},)");
     writeAppFile("levels/level_1/hints.json", hints);
     enter(attic);
     const Texts lines = linesOf([&] { order("hint_action_execute id:99"); });
