@@ -27,8 +27,35 @@ void BoxLockUI::init() {
     reels = numberedReels(*container, "gear_", 0, gearCount);
     for (int place = 0; place < gearCount; ++place)
         bindPlace(place);
-    shuffleGears();
+    if (!restoreGears())
+        shuffleGears();
     draw();
+}
+
+Record BoxLockUI::progressSnapshot() const {
+    List kinds;
+    List turns;
+    for (const Gear& gear : gears) {
+        kinds.push_back(gear.kind);
+        turns.push_back(gear.turns);
+    }
+    return {{"gearKinds", kinds}, {"gearTurns", turns}};
+}
+
+bool BoxLockUI::restoreGears() {
+    const Value& kinds = storedProgress["gearKinds"];
+    const Value& turns = storedProgress["gearTurns"];
+    std::array<Gear, gearCount> stored{};
+    std::array<bool, gearCount> seen{};
+    for (int place = 0; place < gearCount; ++place) {
+        const Value& kind = kinds.at(place);
+        const int number = kind.toInt();
+        if (!kind.present() || number < 0 || number >= gearCount || std::exchange(seen[number], true))
+            return false;
+        stored[place] = {number, ((turns.at(place).toInt() % gearCount) + gearCount) % gearCount};
+    }
+    gears = stored;
+    return true;
 }
 
 void BoxLockUI::bindPlace(int place) {
@@ -57,6 +84,7 @@ void BoxLockUI::pick(int place) {
     switchGears(place, *selected);
     selected.reset();
     draw();
+    progressChanged();
     checkForComplete();
 }
 
@@ -68,6 +96,7 @@ void BoxLockUI::turn(int place) {
     playSound("Tavrosk_switch_1");
     gears[place].turns = (gears[place].turns + 1) % gearCount;
     draw();
+    progressChanged();
     checkForComplete();
 }
 

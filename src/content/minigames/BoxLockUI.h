@@ -1,4 +1,5 @@
-/// A ring of six gears, to be swapped and turned until the picture across them is whole.
+/// A ring of six gears, to be swapped and turned until the picture across them is whole. They are dealt at the first
+/// opening, and each later one shows them as the player left them.
 #pragma once
 
 #include "content/minigames/Frames.h"
@@ -9,6 +10,7 @@ namespace content {
 class BoxLockUI final : public AbstractMiniGameUI {
 public:
     void init() override;
+    Record progressSnapshot() const override;
 
 private:
     struct Gear {
@@ -21,6 +23,8 @@ private:
 
     void bindPlace(int place);
     void shuffleGears();
+    /// False for a record that is not an arrangement of the six gears.
+    bool restoreGears();
     void pick(int place);
     void switchGears(int place, int other);
     void turn(int place);

@@ -47,6 +47,7 @@ Record RotationLockMiniGameUI::progressSnapshot() const {
 
 void RotationLockMiniGameUI::rotateComplete() {
     playRotationSound();
+    progressChanged();
     checkForComplete();
 }
 

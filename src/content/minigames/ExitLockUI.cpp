@@ -57,6 +57,7 @@ void ExitLockUI::restoreFrames() {
 void ExitLockUI::step(ILumoReel& reel, const char* soundId) {
     reel.nextFrame();
     playSound(soundId);
+    progressChanged();
     if (!std::ranges::equal(framesOf(disks), CORRECT_DISK_POSITIONS) ||
         !std::ranges::equal(framesOf(digits), CORRECT_DIGITS))
         return;

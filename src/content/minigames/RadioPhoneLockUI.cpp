@@ -62,6 +62,7 @@ void RadioPhoneLockUI::updateInitialValues() {
 void RadioPhoneLockUI::flipSwitch() {
     playSound("flashlight_on");
     setPower(powerSwitch->currentFrame() + 1);
+    progressChanged();
 }
 
 void RadioPhoneLockUI::setPower(int frame) {
@@ -110,8 +111,10 @@ void RadioPhoneLockUI::setActivePair(std::optional<int> pair) {
 void RadioPhoneLockUI::releaseKey(ILumoReel& key, int id) {
     playSound("light_switch");
     key.zelvarStopFrameNumber(0);
-    if (activePair)
-        write(2 * *activePair + id / keysPerPad, id);
+    if (!activePair)
+        return;
+    write(2 * *activePair + id / keysPerPad, id);
+    progressChanged();
 }
 
 /// A digit's last frame is its solved look, and no number.

@@ -25,6 +25,7 @@ void TumblerLockUI::updateProgress() {
 void TumblerLockUI::btnClicked(ILumoReel& tumbler) {
     playSound(tapSound);
     tumbler.nextFrame();
+    progressChanged();
     tumblerMoved();
 }
 

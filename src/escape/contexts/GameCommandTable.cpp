@@ -152,6 +152,40 @@ void mapSession(ICommandMapper& table) {
     table.map<StopSessionTimeCounterCommand>(AppModelMessage::APP_LEVEL_CHANGED);
 }
 
+/// What changes the level as it is stored. The game context stores it once the event that changed it is over, so that
+/// the store never lags behind what the player has seen; a lock's moves, its solution, a countdown and the end of a
+/// walkthrough count as much as a tap.
+void mapLevelChanges(ICommandMapper& table) {
+    using Item = ItemModelMessage;
+    table.map<NoteLevelChangeCommand>({
+        Item::SELECT_UNSELECT,
+        Item::STATE_CHANGED,
+        Item::COLLECTED,
+        Item::LOCKED_CHANGED,
+        Item::CONSUMED,
+        Item::ENABLED_CHANGED,
+        Item::TOUCHABLE_CHANGED,
+        Item::HANDLE_ON_CHANGE_ACTION,
+        AnimItemModelMessage::ENABLED_CHANGED,
+        AnimItemModelMessage::PLAYING_CHANGED,
+        AnimItemModelMessage::COMPLETE_CHANGED,
+        SoundItemModelMessage::ENABLED_CHANGED,
+        SoundItemModelMessage::PLAYING_CHANGED,
+        LabelItemModelMessage::ENABLED_CHANGED,
+        ScenarioItemModelMessage::ENABLED_CHANGED,
+        LevelStarListModelMessage::STAR_COLLECTED,
+        ViewModelMessage::BG_CHANGED,
+        LocationModelMessage::VIEW_CHANGED,
+        LevelModelMessage::LOCATION_CHANGED,
+        LevelModelMessage::SCENARIO_SETTED,
+        MiniGameModelMessage::UPDATE_PROGRESS,
+        MiniGameModelMessage::COMPLETE_PENDING_CHANGED,
+        MiniGameViewMessage::COMPLETE,
+        ScenarioPlayerModelMessage::PLAYBACK_STOPPED,
+        ShowHintPopupViewMessage::BUY_HINT_CLICKED,
+    });
+}
+
 void mapAnimations(ICommandMapper& table) {
     table.map<LockGameCommand>(ViewViewMessage::ANIMATION_STARTED);
     table.map<HandleAnimationProgressCommand>(ViewViewMessage::ANIMATION_PROGRESS);
@@ -174,6 +208,7 @@ void mapGameCommands(ICommandMapper& table) {
     mapWalkthroughs(table);
     mapSession(table);
     mapAnimations(table);
+    mapLevelChanges(table);
 }
 
 } // namespace escape

@@ -6,6 +6,7 @@
 #include "escape/commands/game/HintCommands.h"
 #include "escape/commands/game/InactivityCommands.h"
 #include "escape/commands/game/LevelProgressCommands.h"
+#include "escape/commands/game/MiniGameCommands.h"
 #include "escape/commands/game/PlayTimeCommands.h"
 #include "escape/commands/game/SoundItemCommands.h"
 #include "escape/contexts/GameCommandTable.h"
@@ -49,8 +50,19 @@ void GameContext::resourcesLoaded() {
         mapAlertCommands();
         return loadFailed(error.what());
     }
+    isPlaying = true;
     bubbleMessage(ContextMessage::READY);
     startPlaying();
+}
+
+void GameContext::handleMessage(const IMessage& message) {
+    const ScopeExit handled([this] { --messagesInHand; });
+    if (++messagesInHand > 1)
+        return ModuleContext::handleMessage(message);
+    ModuleContext::handleMessage(message);
+    // The messages of the save itself are part of this one.
+    if (isPlaying && !isDisposed() && level->hasUnsavedChanges())
+        executeCommand<SaveLevelChangesCommand>();
 }
 
 void GameContext::loadFailed(const std::string& reason) {
@@ -77,7 +89,7 @@ void GameContext::shareLevelResources() {
 
 void GameContext::createModels() {
     share<LevelVo>(make<LevelVo>(resources->levelDataJson()), {modelFactory});
-    const auto level = createModel<ILevelModel>();
+    level = createModel<ILevelModel>();
     share<ILevelModelImmutable>(level, {viewFactory});
     share<IMovementHistoryModel>(level->movementHistoryModel(), {factory});
     share<IMovementHistoryModelImmutable>(level->movementHistoryModel(), {viewFactory});
@@ -101,11 +113,13 @@ void GameContext::restoreProgress() {
 }
 
 void GameContext::startPlaying() {
+    executeCommand<CompleteSolvedMiniGamesCommand>();
     executeCommand<ValidateInMiniGameParamCommand>();
     executeCommand<StartSessionTimeCounterCommand>();
     executeCommand<PickSuitableHintCommand>();
     executeCommand<InvalidatePlayingSoundsCommand>();
     executeCommand<StartInactivityTimerCommand>();
+    executeCommand<SaveLevelChangesCommand>();
 }
 
 void GameContext::shareMiniGameBundle(const IMessage& message) {

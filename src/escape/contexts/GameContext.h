@@ -3,12 +3,16 @@
 
 #include "escape/contexts/ModuleContext.h"
 #include "escape/models/commandsData/CommandDataListVo.h"
+#include "escape/models/level/ILevelModel.h"
 
 namespace escape {
 
 class GameContext final : public ModuleContext, public virtual IGameContext {
 public:
     void init() override;
+
+    /// A change of the level is stored once the event that made it has been handled.
+    void handleMessage(const IMessage& message) override;
 
 private:
     void release() override;
@@ -32,6 +36,10 @@ private:
     Autowired<CommandDataListVo> commandDataListVo{this};
 
     Ref<IGameResourcesModel> resources;
+    Ref<ILevelModel> level;
+    /// From the moment its stored state is restored.
+    bool isPlaying = false;
+    int messagesInHand = 0;
 };
 
 } // namespace escape

@@ -42,6 +42,13 @@ protected:
         launch();
     }
 
+    /// Ends the game as a kill would, with the lock open, and opens the lock again in a new run.
+    void reopenAfterKill() {
+        startGame();
+        startLevel("level_0");
+        launch();
+    }
+
     base::Ref<escape::ILevelModel> level() const { return find<escape::ILevelModel>(); }
     base::Ref<escape::IMiniGameModel> lock() const { return level()->getMiniGameById(id); }
     bool isOpening() const { return lock()->completeIsPending(); }

@@ -48,6 +48,58 @@ INSTANTIATE_TEST_SUITE_P(
                  "tap layer bar_5"}),
     [](const auto& row) { return row.param.type; });
 
+struct Halfway {
+    const char* art;
+    const char* type;
+    const char* keys;
+    /// Some of the moves that solve it.
+    const char* moves;
+    /// What the screen shows of them when it comes back.
+    const char* after;
+    /// Whether the moves are progress, rather than what only the level or the opening keeps.
+    bool movesAreKept = true;
+};
+
+class LocksHalfway : public LockTest, public testing::WithParamInterface<Halfway> {};
+
+/// Each move reaches the store as it is made, and so does what an opening deals at random.
+TEST_P(LocksHalfway, ComeBackAsTheyWereWhenTheGameIsKilledWithThemOpen) {
+    open(GetParam().art, GetParam().type, GetParam().keys);
+    const std::string opened = toJson(lock()->progressSnapshot());
+    run(GetParam().moves);
+    const std::string shown = toJson(lock()->progressSnapshot());
+    EXPECT_NE(opened, "null");
+    EXPECT_TRUE(GetParam().movesAreKept == (shown != opened)) << shown;
+    options.seed = 99;
+    reopenAfterKill();
+    EXPECT_EQ(toJson(lock()->progressSnapshot()), shown);
+    run(GetParam().after);
+    EXPECT_FALSE(lock()->isCompleted() || isOpening());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, LocksHalfway,
+    testing::Values(
+        Halfway{"tumblers", "BigTableLockUI", R"("correctValue": "0,0,0,2")", "set layers digit_ 2 3",
+                "expect frame digit_2 3"},
+        Halfway{"dials", "RotationLockMiniGameUI", R"("correctValue": "90,-60")", "turn dial circle_2 90", ""},
+        Halfway{"sequence", "PurpleRoomLockUI", R"("correctValue": "90,-60,30")", "turn dial circle_1 90", ""},
+        Halfway{"gears", "BoxLockUI", "", "tap layer rotate_btn_0\ntap layer gear_2\ntap layer gear_4", ""},
+        Halfway{"resistors", "ResistorsLockUI", "", "set layers strip_ 0 9", "expect frame strip_0 0", false},
+        Halfway{"disks", "ExitLockUI", R"("unlockWith": ["part"])",
+                "tap inventory part\ntap 900 800\ntap layers figure_btn_ 1 1\ntap within digit_disk_2 digit 9",
+                "expect frame indicator 0"},
+        Halfway{"phone", "RadioPhoneLockUI", R"("correctValue": "1,2,3,4,5,0")",
+                "do item_unlock id:antenna_placed\ntap layer power_switch_btn\ntap layers number_button_ 1 12 3",
+                "expect frame digit_1 2\nexpect frame digit_2 3\nexpect frame power_light 1"},
+        Halfway{"safe", "SafeLockUI", R"("unlockWith": ["part"])", "tap inventory part\ntap 900 900",
+                "expect frame waves 1", false},
+        Halfway{"computer", "ComputerLockUI", "",
+                "tap layer pass_text\ntype mirkol\ntap layer pass_enter_btn\ntap layer base_icon\n"
+                "tap layer pass_text\ntype remember15012026\ntap layer pass_enter_btn",
+                "tap layer base_icon\ntap layer request_enter_btn\nexpect text Nobody", false}),
+    [](const auto& row) { return row.param.art; });
+
 TEST_F(Locks, AWheelStepsOnceForADragOfMoreThanFiftyUnits) {
     open("wheels", "GreenBoxLockUI", R"("correctValue": "1,2,9,0")");
     const auto pull = [&](const char* wheel, double distance) {

@@ -48,15 +48,28 @@ TEST_F(MiniGameHost, ALockWhoseGuardsDoNotHoldStaysOpenAndSoundsFollowTheSetting
     EXPECT_FALSE(level()->currentMiniGame());
 }
 
-TEST_F(MiniGameHost, LeavingTheLevelDuringTheDelayCompletesNothing) {
+/// Whether the game is killed, rather than the level left, within a lock's closing delay.
+class SolvedLockLeft : public MiniGameHost, public testing::WithParamInterface<bool> {};
+
+TEST_P(SolvedLockLeft, IsSolvedWhenItComesBackAndHasActedOnce) {
     openTable();
-    run("set layers digit_ 4 2\ndo level_exit\nwait lobby\nwait 3");
+    run("set layers digit_ 4 2");
+    GetParam() ? startGame() : run("do level_exit\nwait lobby\nwait 3");
     startLevel("level_0");
-    EXPECT_FALSE(lock()->isCompleted());
+    EXPECT_TRUE(lock()->isCompleted());
+    EXPECT_TRUE(isUnlocked("door"));
+    EXPECT_FALSE(lock()->completionIsDue());
     launch();
-    EXPECT_TRUE(canTouch("digit_1"));
-    EXPECT_TRUE(canTouch("miniGameExitButton"));
+    EXPECT_FALSE(shows("digit_1"));
+
+    // That was stored too: the next start finds nothing left to do.
+    startGame();
+    startLevel("level_0");
+    EXPECT_TRUE(isUnlocked("door") && lock()->isCompleted() && !lock()->completionIsDue());
 }
+
+INSTANTIATE_TEST_SUITE_P(ByExitOrKill, SolvedLockLeft, testing::Bool(),
+                         [](const auto& row) { return row.param ? "Killed" : "Exited"; });
 
 TEST_F(MiniGameHost, ALockWaitsForItsPartAndTakesNoOtherThing) {
     openToolbox();

@@ -94,7 +94,7 @@ void registerSceneCommands(ClassRegistry::Package& game) {
     game.add<MiniGameExitCommand>("minigame_exit", "Exits current minigame. Params: none");
     game.add<SetGameStateCommand, CheckIfCanLaunchMiniGameCommand, MiniGameReadyCommand>();
     game.add<MiniGameCompletePendingCommand, ShowAdsInterstitialAfterMiniGameCommand, MiniGameCompleteCommand>();
-    game.add<RemoveCurrentMiniGameCommand>();
+    game.add<RemoveCurrentMiniGameCommand, CompleteSolvedMiniGamesCommand>();
 
     game.add<ReadBarCodeCommand>("barcode_read", "Opens barcode scanner. Params: none");
     game.add<HandleReceivedBarCodeCommand>("barcode_handle", "Handles received barcode. Params: none");
@@ -113,6 +113,7 @@ void registerProgressCommands(ClassRegistry::Package& game) {
     game.add<GetAndMapLevelSnapshotCommand>(
         "snapshots_map", "Gets and maps current level progress and movement history snapshots. Params: none");
     game.add<LoadLevelStarsCommand, SaveLevelStarsCommand, RestoreLevelSnapshotCommand>();
+    game.add<NoteLevelChangeCommand, SaveLevelChangesCommand>();
 
     game.add<StartSessionTimeCounterCommand, StopSessionTimeCounterCommand, StartOrStopSessionCounterCommand>();
 }

@@ -40,8 +40,10 @@ void LoadLevelHintsStateCommand::execute() {
 }
 
 void SaveLevelProgressCommand::execute() {
-    if (!ensure(!levelModel->completed(), "Cannot save level progress. Level is completed."))
+    if (!ensure(!levelModel->completed(), "Cannot save level progress. Level is completed.")) {
+        levelModel->setHasUnsavedChanges(false);
         return;
+    }
 
     commandMapper->executeCommand<StopSessionTimeCounterCommand>();
     if (!scenarioModel->playing() && !scenarioModel->isPreparing())
@@ -50,7 +52,17 @@ void SaveLevelProgressCommand::execute() {
     if (ensure(appModel->saveProgress(), "Cannot save level progress. Saving is stopped.")) {
         save(levelKey(), levelModel->snapshot());
         commandMapper->executeCommand<SaveLevelStarsCommand>();
+        levelModel->setHasUnsavedChanges(false);
     }
+}
+
+void NoteLevelChangeCommand::execute() {
+    levelModel->setHasUnsavedChanges(true);
+}
+
+void SaveLevelChangesCommand::execute() {
+    if (levelModel->hasUnsavedChanges() && isFreePlay())
+        run<SaveLevelProgressCommand>();
 }
 
 void SaveLevelStarsCommand::execute() {

@@ -64,6 +64,18 @@ private:
     Autowired<ICommandMapper> commandMapper{this};
 };
 
+/// Marks the level as changed since it was stored.
+class NoteLevelChangeCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+/// Stores a changed level, unless a walkthrough is borrowing it: the game context runs this once each event is over.
+class SaveLevelChangesCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
 class SaveLevelStarsCommand final : public LevelStoreCommand {
 public:
     void execute() override;

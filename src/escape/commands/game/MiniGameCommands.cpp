@@ -4,11 +4,13 @@
 #include "escape/commands/game/ActionCommands.h"
 #include "escape/commands/game/HintCommands.h"
 #include "escape/commands/game/ItemCommands.h"
+#include "escape/commands/game/LevelProgressCommands.h"
 
 namespace escape {
 namespace {
 
-void runCompletionAction(const IMiniGameModel& miniGame, ICommandMapper& context) {
+void runCompletionAction(IMiniGameModel& miniGame, ICommandMapper& context) {
+    miniGame.setCompletionIsDue(false);
     if (miniGame.onComplete())
         context.executeCommand<HandleActionCommand>({{"actionVo", miniGame.onComplete()}});
 }
@@ -143,6 +145,19 @@ void RemoveCurrentMiniGameCommand::execute() {
             runCompletionAction(*miniGame, *commandMapper);
     }
     run<PickSuitableHintCommand>();
+}
+
+void CompleteSolvedMiniGamesCommand::execute() {
+    for (const auto& miniGame : levelModel->miniGameList()) {
+        if (!miniGame->completionIsDue())
+            continue;
+        if (miniGame->isCompleted())
+            miniGame->setCompleteIsPending(false);
+        else
+            run<MiniGameCompleteCommand>({{"id", miniGame->id()}});
+        runCompletionAction(*miniGame, *commandMapper);
+        run<NoteLevelChangeCommand>();
+    }
 }
 
 } // namespace escape

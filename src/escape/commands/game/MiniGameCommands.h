@@ -122,4 +122,11 @@ public:
     void execute() override;
 };
 
+/// Completes what was solved when the level was last left, as a closing screen would have: a level can be left, or the
+/// game ended, within the delay between the solution and the completion action.
+class CompleteSolvedMiniGamesCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
 } // namespace escape

@@ -26,6 +26,8 @@ public:
     virtual const OptionalText& musicTheme() const = 0;
     virtual const OptionalText& currentScenarioId() const = 0;
     virtual bool completed() const = 0;
+    /// Whether the level has changed since its snapshot was last stored.
+    virtual bool hasUnsavedChanges() const = 0;
     /// Milliseconds, over all sessions.
     virtual double totalPlayTime() const = 0;
     /// From 0 to 0.98 by the items used up; 1 only once the level is completed.
@@ -76,6 +78,7 @@ public:
     /// Applies the configuration as a snapshot, which puts back only the values that it states.
     virtual ILevelModel& resetToInitial() = 0;
     virtual ILevelModel& setCompleted(bool value) = 0;
+    virtual ILevelModel& setHasUnsavedChanges(bool value) = 0;
     virtual ILevelModel& increaseTotalPlayTime(double milliseconds) = 0;
     /// Announces every id, and clears silently.
     virtual ILevelModel& setCurrentScenarioId(const OptionalText& id) = 0;

@@ -72,6 +72,11 @@ ILevelModel& LevelModel::setCompleted(bool value) {
     return *this;
 }
 
+ILevelModel& LevelModel::setHasUnsavedChanges(bool value) {
+    isUnsaved = value;
+    return *this;
+}
+
 ILevelModel& LevelModel::increaseTotalPlayTime(double milliseconds) {
     playTime += milliseconds;
     bubbleMessage(LevelModelMessage::PLAYTIME_UPDATED);

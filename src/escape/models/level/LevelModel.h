@@ -26,6 +26,8 @@ public:
     double totalPlayTime() const override { return playTime; }
     double progress() const override { return isCompleted ? 1 : countedProgress; }
     ILevelModel& setCompleted(bool value) override;
+    bool hasUnsavedChanges() const override { return isUnsaved; }
+    ILevelModel& setHasUnsavedChanges(bool value) override;
     ILevelModel& increaseTotalPlayTime(double milliseconds) override;
     ILevelModel& setCurrentScenarioId(const OptionalText& id) override;
     ILevelModel& setMusicTheme(const OptionalText& id) override;
@@ -138,6 +140,7 @@ private:
     RefList<IItemModel> itemsCountedForProgress;
     double countedProgress = 0;
     bool isCompleted = false;
+    bool isUnsaved = false;
     double playTime = 0;
 
     Ref<IMiniGameModel> shownMiniGame;

@@ -20,7 +20,7 @@ void MiniGameModel::init() {
 }
 
 void MiniGameModel::reset() {
-    completed = false;
+    completed = actionIsDue = false;
     progress = {};
 }
 
@@ -39,7 +39,13 @@ void MiniGameModel::invoke(const OptionalText& params) {
 }
 
 IMiniGameModel& MiniGameModel::setCompleteIsPending(bool value) {
+    actionIsDue = actionIsDue || value;
     change(completing, value, MiniGameModelMessage::COMPLETE_PENDING_CHANGED);
+    return *this;
+}
+
+IMiniGameModel& MiniGameModel::setCompletionIsDue(bool value) {
+    actionIsDue = value;
     return *this;
 }
 
@@ -57,11 +63,14 @@ Value MiniGameModel::snapshot() const {
     Record record{{"id", id()}, {"isCompleted", completed}, {"correctValue", answer}};
     if (progress.present())
         record.set("progressSnapshot", progress);
+    if (actionIsDue)
+        record.set("completionIsPending", true);
     return record;
 }
 
 IAppObjectModel& MiniGameModel::setSnapshot(const Value& record) {
     completed = record["isCompleted"].truthy();
+    actionIsDue = record["completionIsPending"].truthy();
     if (record["progressSnapshot"].present())
         progress = record["progressSnapshot"];
 

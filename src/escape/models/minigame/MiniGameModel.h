@@ -31,6 +31,8 @@ public:
     /// Whether the guards held at the last launch.
     virtual bool canComplete() const = 0;
     virtual bool completeIsPending() const = 0;
+    /// Solved, or solving, while its completion action has not yet run: a level that resumes runs it then.
+    virtual bool completionIsDue() const = 0;
     virtual bool isPreparing() const = 0;
 
 protected:
@@ -41,12 +43,15 @@ class IMiniGameModel : public virtual IMiniGameModelImmutable, public virtual IA
 public:
     /// Forgets the completion and the progress, but keeps the answer.
     virtual void reset() = 0;
+    /// Makes the completion action due.
     virtual void complete() = 0;
     virtual IMiniGameModel& setCanComplete(bool value) = 0;
     virtual IMiniGameModel& setProgressSnapshot(const Value& value) = 0;
     /// Hands a free text to the running screen.
     virtual void invoke(const OptionalText& params) = 0;
+    /// Setting it makes the completion action due.
     virtual IMiniGameModel& setCompleteIsPending(bool value) = 0;
+    virtual IMiniGameModel& setCompletionIsDue(bool value) = 0;
     /// Asks the screen to read the progress again.
     virtual IMiniGameModel& updateProgress() = 0;
     virtual IMiniGameModel& setIsPreparing(bool value) = 0;
@@ -63,14 +68,16 @@ public:
     bool isCompleted() const override { return completed; }
     bool canComplete() const override { return guardsHeld; }
     bool completeIsPending() const override { return completing; }
+    bool completionIsDue() const override { return actionIsDue; }
     bool isPreparing() const override { return preparing; }
 
     void reset() override;
-    void complete() override { completed = true; }
+    void complete() override { completed = actionIsDue = true; }
     IMiniGameModel& setCanComplete(bool value) override;
     IMiniGameModel& setProgressSnapshot(const Value& value) override;
     void invoke(const OptionalText& params) override;
     IMiniGameModel& setCompleteIsPending(bool value) override;
+    IMiniGameModel& setCompletionIsDue(bool value) override;
     IMiniGameModel& updateProgress() override;
     IMiniGameModel& setIsPreparing(bool value) override;
 
@@ -87,6 +94,7 @@ private:
     bool completed = false;
     bool guardsHeld = false;
     bool completing = false;
+    bool actionIsDue = false;
     bool preparing = false;
 };
 

@@ -61,6 +61,8 @@ void MiniGameView::open() {
     cast<MiniGameContainerUI>(container())->setFullScreen(miniGame->isFullScreen()).setNoScale(miniGame->noScale());
     miniGameUI->localize();
     show();
+    // What an opening deals at random, such as a voltage or a safe's numbers, must be the same after a restart.
+    keepProgress();
 }
 
 Class MiniGameView::screenClassOf(const IMiniGameModelImmutable& miniGame) const {
@@ -97,16 +99,29 @@ void MiniGameView::connectScreen() {
     for (const auto& [heard, sent] : relayedMessages)
         relay(miniGameUI, heard, sent);
     miniGameUI->addMessageListener(MiniGameUIMessage::UPDATE_PROGRESS, {this, &MiniGameView::storeProgress});
+    miniGameUI->addMessageListener(MiniGameUIMessage::PROGRESS_CHANGED, {this, &MiniGameView::keepProgress});
 
     IMiniGameUI* screen = miniGameUI.get();
     const auto invoke = [screen](const IMessage& message) { screen->invoke(message.data()["params"].text()); };
+    const auto refresh = [this, screen] {
+        if (!isKeepingProgress)
+            screen->updateProgress();
+    };
     addMessageListener(MiniGameModelMessage::INVOKED, {screen, invoke});
-    addMessageListener(MiniGameModelMessage::UPDATE_PROGRESS, {screen, &IMiniGameUI::updateProgress});
+    addMessageListener(MiniGameModelMessage::UPDATE_PROGRESS, {screen, refresh});
     addMessageListener(LocaleModelMessage::LOCALE_CHANGED, {screen, &IMiniGameUI::localize});
 }
 
 void MiniGameView::storeProgress() {
     bubbleMessage(MiniGameViewMessage::UPDATE_PROGRESS, Record{{"progressSnapshot", miniGameUI->progressSnapshot()}});
+}
+
+void MiniGameView::keepProgress() {
+    if (Value(miniGameUI->progressSnapshot()) == levelModel->currentMiniGameImmutable()->progressSnapshot())
+        return;
+    const ScopeExit kept([this] { isKeepingProgress = false; });
+    isKeepingProgress = true;
+    storeProgress();
 }
 
 void MiniGameView::disposeMiniGameUI() {

@@ -31,6 +31,8 @@ private:
     Ref<IMiniGameUI> buildScreen(const Ref<IMiniGameModelImmutable>& miniGame) const;
     void connectScreen();
     void storeProgress();
+    /// Stores what the screen shows, unless the mini-game holds it already, and leaves the screen as it is.
+    void keepProgress();
     void disposeMiniGameUI();
     void removeScreen();
 
@@ -51,6 +53,7 @@ private:
 
     /// Empty while no mini-game is open.
     Ref<IMiniGameUI> miniGameUI;
+    bool isKeepingProgress = false;
 };
 
 } // namespace escape

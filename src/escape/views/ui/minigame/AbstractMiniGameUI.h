@@ -37,6 +37,8 @@ protected:
     virtual void finalDelayComplete() { dispatchMessage(MiniGameUIMessage::COMPLETE); }
     virtual void onExitClicked() { dispatchMessage(MiniGameUIMessage::EXIT); }
     void playSound(std::string_view soundId) const;
+    /// Hands progressSnapshot() to the host after each of the player's moves, so that it is stored at once.
+    void progressChanged() { dispatchMessage(MiniGameUIMessage::PROGRESS_CHANGED); }
 
     /// Uses the selected inventory item on the screen.
     void tryToUnlock();

@@ -8,10 +8,12 @@
 namespace escape {
 
 /// SHOW_TOOLTIP carries a key of the level's texts. The item messages carry {id}, or {itemId} or {state} for a change
-/// of state, and may add {progressSnapshot} or {json} to store the progress in the same step.
+/// of state, and may add {progressSnapshot} or {json} to store the progress in the same step. PROGRESS_CHANGED says
+/// that the player's move changed what progressSnapshot() gives: the host stores it at once, without redrawing the
+/// screen from it, as UPDATE_PROGRESS would.
 LARKMONT_ENUM(MiniGameUIMessage, COMPLETE, EXIT, UPDATE_PROGRESS, COMPLETE_PENDING, SHOW_TOOLTIP, CHANGE_ITEM_STATE,
               ENABLE_ITEM, DISABLE_ITEM, UNLOCK_ITEM, LOCK_ITEM, CONSUME_ITEM, COLLECT_ITEM, ENABLE_ANIM_ITEM,
-              PLAY_ANIM_ITEM);
+              PLAY_ANIM_ITEM, PROGRESS_CHANGED);
 
 class IMiniGameUI : public virtual IUIClip {
 public:
