@@ -1,4 +1,5 @@
-/// What the first level costs in the real game at 1920x1080: to open, and to draw its fullest view.
+/// What the first level costs in the real game at 1920x1080: to open, to draw its fullest view, and to take the
+/// picture that the level-complete screen shows.
 #include "Game.h"
 
 #include <benchmark/benchmark.h>
@@ -7,8 +8,7 @@ namespace {
 
 using namespace bench;
 
-void levelFrame(benchmark::State& timing) {
-    Game game;
+void goToFullestView(Game& game) {
     game.run(R"(
         start level_0
         wait 2
@@ -29,10 +29,25 @@ void levelFrame(benchmark::State& timing) {
         wait 4
         expect item to_mantel
     )");
+}
+
+void levelFrame(benchmark::State& timing) {
+    Game game;
+    goToFullestView(game);
     game.draw();
     for (auto _ : timing)
         game.draw();
     timing.counters["drawCalls"] = runtime().screen().drawCalls();
+}
+
+/// The whole stage at half size, a little more than the scene alone that the game draws.
+void levelPicture(benchmark::State& timing) {
+    Game game;
+    goToFullestView(game);
+    game.draw();
+    for (auto _ : timing)
+        benchmark::DoNotOptimize(
+            runtime().screen().picture(runtime().stage().root(), {.a = 0.5, .d = 0.5}, {960, 540}));
 }
 
 /// What the player waits for beyond the fades: the level's loading and building, and its first frame. The music and
@@ -56,4 +71,5 @@ void levelLoad(benchmark::State& timing) {
 } // namespace
 
 BENCHMARK(levelFrame)->Name("Frame/level")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(levelPicture)->Name("Frame/levelPicture")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(levelLoad)->Name("Level/open")->Unit(benchmark::kMillisecond)->UseRealTime();

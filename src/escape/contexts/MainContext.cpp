@@ -18,6 +18,7 @@
 #include "escape/views/mediators/common/FadeViews.h"
 #include "escape/views/mediators/main/NetworkStatusView.h"
 #include "escape/views/mediators/main/PreloaderView.h"
+#include "escape/views/ui/levelComplete/LevelPicture.h"
 #include "platform/Runtime.h"
 
 namespace escape {
@@ -100,6 +101,7 @@ void MainContext::continueInit() {
 }
 
 void MainContext::createViews() {
+    share<LevelPicture>(make<LevelPicture>(), {viewFactory, uiFactory});
     addScreen<IMainFadeView>();
     addScreen<INetworkStatusView>();
 }

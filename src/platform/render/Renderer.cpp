@@ -48,6 +48,26 @@ Bitmap Renderer::readPixels(WindowSize window) const {
     return picture;
 }
 
+Bitmap Renderer::drawPicture(DisplayObject& object, const Matrix& transform, WindowSize size) {
+    GpuTexture target(life_, size.width, size.height);
+    const Rectangle area = size.area();
+    batch_.beginFrame();
+    batch_.setCanvas({&target, area, area});
+    batch_.clear(premultiplied(0x000000, 1));
+    object.paint(*this, {transform});
+    batch_.flush();
+    layers_.endFrame();
+
+    // A layer's rows are stored top first, so unlike the window's they need no turning over.
+    Bitmap picture(size.width, size.height);
+    target.bindAsTarget();
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += Bitmap::bytesPerPixel)
+        picture.pixels[alpha] = 255;
+    return picture;
+}
+
 void Renderer::drawChild(DisplayObject& child, const PaintState& parentState) {
     if (!child.visible() || !(child.alpha() > 0) || child.isMask())
         return;

@@ -21,6 +21,9 @@ public:
     int drawCalls() const { return batch_.drawCalls(); }
     /// What the last frame drew; ask before it is presented.
     Bitmap readPixels(WindowSize window) const;
+    /// Draws the object's content alone, from its own units through `transform`, into an opaque picture of that size.
+    /// The window keeps what it shows.
+    Bitmap drawPicture(DisplayObject& object, const Matrix& transform, WindowSize size);
     /// Sends any new pixels of the texture to GL.
     const std::shared_ptr<GpuTexture>& uploaded(const Texture& texture);
 

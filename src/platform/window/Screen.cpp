@@ -70,11 +70,15 @@ void Screen::refresh() {
     window_->present();
 }
 
-void Screen::draw() {
+void Screen::startDrawing() {
     if (!window_)
         window_ = std::make_unique<Window>(size_, Window::Mode::OffScreen);
     if (!renderer_)
         renderer_ = std::make_unique<Renderer>();
+}
+
+void Screen::draw() {
+    startDrawing();
     for (const auto& waiting : std::exchange(preloads_, {}))
         if (const auto texture = waiting.lock(); texture && texture->pixels())
             renderer_->uploaded(*texture);
@@ -90,6 +94,11 @@ void Screen::preload(const Ref<Texture>& texture) {
 Bitmap Screen::screenshot() {
     draw();
     return renderer_->readPixels(size_);
+}
+
+Bitmap Screen::picture(DisplayObject& object, const Matrix& transform, WindowSize size) {
+    startDrawing();
+    return renderer_->drawPicture(object, transform, size);
 }
 
 int Screen::drawCalls() const {

@@ -38,6 +38,8 @@ public:
     /// Draws a frame without presenting it.
     void draw();
     Bitmap screenshot();
+    /// The object's content alone, from its own units through `transform`, in a picture of that size.
+    Bitmap picture(DisplayObject& object, const Matrix& transform, WindowSize size);
     /// Uploads the texture with the next frame, rather than holding up the first one that shows it.
     void preload(const Ref<Texture>& texture);
 
@@ -46,6 +48,8 @@ public:
     int drawCalls() const;
 
 private:
+    /// Off screen, GL starts with the first picture asked for.
+    void startDrawing();
     void fitStages();
 
     const Options& options_;

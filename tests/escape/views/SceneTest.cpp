@@ -124,6 +124,24 @@ TEST_F(SceneTest, ALoopingVideoWithoutAFileIsAskedForOnce) {
     EXPECT_EQ(std::ranges::count(logLines(), "Stream not found"), 1);
 }
 
+TEST_F(SceneTest, TheLevelCompleteScreenShowsTheSceneAsThePlayerLeftIt) {
+    enterHall();
+    const auto shows = [](const Bitmap& shot, Color colour) {
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if (testing::Value(colorAt(shot, x, y), isColor(colour, 8)))
+                    return true;
+        return false;
+    };
+    constexpr Color openChest = 0x00CC00;
+    constexpr Color hallWall = 0x204060;
+    ASSERT_FALSE(shows(screenshot(), openChest));
+    run("do item_unlock id:chest\ndo level_current_complete time:1000\nwait lobby\nwait 2\nexpect text 00:00:01");
+    const Bitmap shot = screenshot();
+    EXPECT_TRUE(shows(shot, hallWall)) << "the scene, in place of the level's own picture";
+    EXPECT_TRUE(shows(shot, openChest)) << "in the state that the player left";
+}
+
 class NativeVideoTest : public SceneTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(NativeVideoTest, EndsOnceWhateverThePermission) {

@@ -173,6 +173,24 @@ TEST_F(Drawing, TexturesSurviveAResizeFollowUpdatesAndEndWithDisposal) {
     expectPixels({{639, 479, black}});
 }
 
+TEST_F(Drawing, APictureOfAnObjectHoldsItsContentAloneTheRightWayUpAndLeavesTheWindowAsItWas) {
+    show<Quad>(400, 300, green);
+    const auto holder = show<Sprite>();
+    holder->setPosition(300, 200);
+    holder->setScale(3);
+    holder->addChild(make<Image>(quarters()));
+    expectPixels({{10, 10, green}, {310, 210, red}});
+
+    const Bitmap picture = runtime().screen().picture(*holder, Matrix{.a = 0.5, .d = 0.5}, {60, 40});
+    ASSERT_EQ(picture.width, 60);
+    EXPECT_THAT(colorAt(picture, 10, 10), isColor(red)) << "from its own origin, not from where it stands";
+    EXPECT_THAT(colorAt(picture, 35, 10), isColor(green));
+    EXPECT_THAT(colorAt(picture, 10, 35), isColor(blue)) << "top first";
+    EXPECT_THAT(colorAt(picture, 35, 35), isColor(black));
+    EXPECT_THAT(colorAt(picture, 55, 10), isColor(black)) << "nothing of what lies around it";
+    expectPixels({{10, 10, green}, {310, 210, red}});
+}
+
 TEST_F(Drawing, TheStatisticsAreShownAboveTheGame) {
     show<Quad>(400, 300, white);
     stage().showStats(2);

@@ -53,7 +53,8 @@ TEST_F(LevelMenus, AWinShowsItsOwnResultAndTheSelectorKeepsTheBest) {
     run("expect text 00:13:20 \n expect text Top 525");
     EXPECT_EQ(litStars(), 4);
     EXPECT_FALSE(shows("shareFbBtn") || shows("shareVkBtn"));
-    EXPECT_THAT(pixelAt(700, 570), support::isColor(0xE0A040, 8));
+    EXPECT_THAT(pixelAt(700, 570), support::isColor(0x446688, 8))
+        << "the tower as it was left, not the level's picture";
 
     run("tap layer continueBtn \n wait 1 \n expect text rate the game \n tap layer closeBtn \n expect text 4/30");
     EXPECT_EQ(layers("completeIcon").size(), 1u);

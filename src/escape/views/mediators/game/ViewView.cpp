@@ -4,6 +4,7 @@
 #include "escape/views/mediators/GameViewMessages.h"
 #include "escape/views/mediators/game/ObjectData.h"
 #include "escape/views/ui/background/ScreenFrameUI.h"
+#include "platform/window/Screen.h"
 
 namespace escape {
 namespace {
@@ -49,6 +50,7 @@ void ViewView::initView() {
     addUI<IScreenFrameUI>();
     listenToObjects();
     listenToFlow();
+    levelPicture->forget();
 }
 
 void ViewView::listenToObjects() {
@@ -76,6 +78,7 @@ void ViewView::listenToFlow() {
     addMessageListener(LevelModelMessage::LOCATION_CHANGED, {this, &ViewView::zoomIn});
     addMessageListener(FadeViewMessage::FADE_OUT_STARTED, {this, &ViewView::zoomOut});
     addMessageListener(InventoryViewMessage::ITEM_DRAG_COMPLETE, {this, &ViewView::drop});
+    addMessageListener(LevelModelMessage::LEVEL_COMPLETE, {this, &ViewView::pictureTheEnd});
 }
 
 void ViewView::checkState() {
@@ -212,6 +215,19 @@ void ViewView::highlight() {
     for (const auto& ui : objects.itemUIList)
         if (ui->itemLogicModel() == item && !ui->viewModel()->isDuplicate())
             return bubbleMessage(ViewViewMessage::SHOW_HIGHLIGHT, box(ui->assets()->globalBounds().center()));
+}
+
+void ViewView::pictureTheEnd() {
+    if (!levelModel->completed())
+        return;
+    const double scale = static_cast<double>(LevelPicture::size.width) / *clientWidth;
+    try {
+        const Bitmap picture = runtime().screen().picture(*scene, {.a = scale, .d = scale}, LevelPicture::size);
+        levelPicture->keep(levelModel->id(), make<Texture>(picture));
+    } catch (const std::exception& error) {
+        // The level's own picture stands in.
+        log(formatText("Cannot take the picture of the scene: {}", error.what()));
+    }
 }
 
 void ViewView::zoomIn() {

@@ -6,6 +6,7 @@
 #include "escape/views/mediators/game/SceneObjects.h"
 #include "escape/views/ui/background/BackgroundContainerUI.h"
 #include "escape/views/ui/background/BackgroundUI.h"
+#include "escape/views/ui/levelComplete/LevelPicture.h"
 
 namespace escape {
 
@@ -39,6 +40,9 @@ private:
     void onNextStep();
     void highlight();
 
+    /// For the level-complete screen: the scene as the player leaves it, without the frame and the controls.
+    void pictureTheEnd();
+
     void zoomIn();
     void zoomOut();
     /// Where the scene stands when it is enlarged about its centre.
@@ -47,6 +51,7 @@ private:
     Autowired<ILevelModelImmutable> levelModel{this};
     Autowired<IScenarioPlayerModelImmutable> scenarioPlayerModel{this};
     Autowired<ISettingsModelImmutable> settingsModel{this};
+    Autowired<LevelPicture> levelPicture{this};
 
     /// Holds the background and the objects. It zooms, and the frame around it does not.
     const Ref<Sprite> scene = make<Sprite>();

@@ -19,7 +19,7 @@ void AbstractLevelCompleteUI::update() {
         timeValueLabel_->setLabel(TimeFormatUtils::formatSeconds(playTime() / 1000));
     showRating(*container(), std::min(starsCount(), catalogue->totalLevelStarsCount()));
     if (picture_)
-        picture_->loadImage(pictureAddress());
+        showPicture();
     updateShareButtons();
 }
 
@@ -74,6 +74,17 @@ void AbstractLevelCompleteUI::updateShareButtons() {
                                 (socialModel->isFacebookSupported() || forced));
     if (shareVkBtn_)
         shareVkBtn_->setVisible(socialConfig->showVkBtnOnLevelComplete() && forced);
+}
+
+void AbstractLevelCompleteUI::showPicture() {
+    const auto scene = levelPicture->pictureOf(catalogue->currentLevelImmutable()->id());
+    if (!scene) {
+        picture_->loadImage(pictureAddress());
+        return;
+    }
+    if (!scenePicture_)
+        picture_->image()->addChild(scenePicture_ = make<Image>(scene));
+    onPictureLoaded();
 }
 
 std::string AbstractLevelCompleteUI::pictureAddress() const {

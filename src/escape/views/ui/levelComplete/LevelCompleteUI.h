@@ -8,6 +8,7 @@
 #include "escape/models/levelsData/ILevelDataListModel.h"
 #include "escape/models/settings/ISettingsModel.h"
 #include "escape/views/ui/AbstractPanelUI.h"
+#include "escape/views/ui/levelComplete/LevelPicture.h"
 
 namespace escape {
 
@@ -36,6 +37,7 @@ private:
     Ref<IButtonUI> bindShareButton(std::string_view layer, LevelCompleteUIMessage clicked);
     void updateShareButtons();
 
+    void showPicture();
     std::string pictureAddress() const;
     void onPictureLoaded();
     void hangPicture(ILumoImage& placeholder);
@@ -47,12 +49,15 @@ private:
     Autowired<ISocialModel> socialModel{this};
     Autowired<ILevelDataListModelImmutable> catalogue{this, "levelDataListModel"};
     Autowired<ILevelProxyDataModelImmutable> levelProxy{this};
+    Autowired<LevelPicture> levelPicture{this};
 
     Ref<ILabelUI> timeValueLabel_;
     Ref<ILabelUI> bestValueLabel_;
     Ref<IButtonUI> shareFbBtn_;
     Ref<IButtonUI> shareVkBtn_;
     Ref<IImageLoader> picture_;
+    /// The scene as the player left it, which takes the place of the level's own picture.
+    Ref<Image> scenePicture_;
     /// Empty once a picture has taken its place.
     Ref<ILumoImage> placeholder_;
     Ref<Tween> zoomIn_ = make<Tween>();
