@@ -28,9 +28,12 @@ public:
     }
 
     void takeOver(const Value& cloud) {
-        user->setSnapshot(cloud["user"]);
+        const Value local = cloudRecord();
+        if (merge::takesCloudProfile(cloud["user"], local["user"]))
+            user->setSnapshot(cloud["user"]);
         user->setCoins(user->coins() + 1).increaseTotalRewardedAdsWatched();
-        catalogue->setSnapshot(cloud["game"]);
+        catalogue->setSnapshot(merge::games(cloud["game"], local["game"]));
+        merge::slots(cloud["levels"], local["levels"]);
         catalogue->currentLevel()->setComplete(true, 1);
         catalogue->getTotalCollectedStarsCount(catalogue->currentLevel()->chapter());
     }

@@ -5,11 +5,14 @@
 #include "platform/Runtime.h"
 #include "platform/io/Fetcher.h"
 
+#include <set>
+
 namespace escape {
 namespace {
 
 constexpr double remoteTimeoutMilliseconds = 3000;
 constexpr std::string_view loadingError = "Factories config loading Error!";
+constexpr std::string_view usingLocal = "Failed to load remote factoriesConfig...using local...";
 
 std::string platformSuffix() {
     if (PlatformUtils::isAndroid())
@@ -42,13 +45,56 @@ std::optional<Value> parseRemoteCopy(const Bytes& file) {
     }
 }
 
-std::optional<FactoriesConfig> readRemoteCopy(const Value& json) {
+bool isSoundRemoteCopy(const Value& json) {
     try {
-        return FactoriesConfig(json);
+        FactoriesConfig{json};
+        return true;
     } catch (const Error& fault) {
         log(formatText("Cannot use the remote factoriesConfig: {}", fault.what()));
-        return std::nullopt;
+        return false;
     }
+}
+
+constexpr std::array nodeNames{"uiFactory", "viewFactory", "modelFactory", "contextFactory", "engineFactory"};
+
+/// Each entry as "node: key".
+std::set<std::string> entriesOf(const Value& file) {
+    std::set<std::string> entries;
+    for (const char* node : nodeNames)
+        for (const auto& [key, entry] : file[node].record())
+            entries.insert(formatText("{}: {}", node, key));
+    return entries;
+}
+
+bool suitsKind(std::string_view kind, const Value& value) {
+    if (kind == "int")
+        return value.isInt();
+    if (kind == "uint")
+        return value.isInt() && value.toNumber() >= 0;
+    if (kind == "Number")
+        return value.isNumber();
+    if (kind == "Boolean")
+        return value.isBool();
+    if (kind == "String")
+        return value.isText();
+    if (kind == "Array")
+        return value.isList();
+    if (kind == "Object")
+        return value.isRecord();
+    return true;
+}
+
+/// A value of the wrong kind fails its reader, and a stage of no size shows nothing.
+std::optional<std::string> faultOfValues(const Value& file) {
+    for (const char* node : nodeNames)
+        for (const auto& [key, entry] : file[node].record())
+            if (const size_t mark = key.find('$'); mark != std::string::npos && entry["value"].present() &&
+                                                   !suitsKind(std::string_view(key).substr(0, mark), entry["value"]))
+                return formatText("its '{}' is {}", key, toJson(entry["value"]));
+    for (const char* size : {"int$clientWidth", "int$clientHeight"})
+        if (const Value& value = file["engineFactory"][size]["value"]; value.present() && value.toNumber() <= 0)
+            return formatText("its '{}' is {}", size, toJson(value));
+    return std::nullopt;
 }
 
 } // namespace
@@ -99,26 +145,56 @@ void FactoriesConfigLoader::remoteConfigLoaded(Outcome<Bytes>& file) {
     const auto json = parseRemoteCopy(*file);
     if (!json)
         return;
-    if (const auto copy = readRemoteCopy(*json))
-        runStartStep([&] { configureMappings(*copy); });
+    if (isSoundRemoteCopy(*json))
+        choose(*json);
     else
         remoteConfigLoadError();
 }
 
 void FactoriesConfigLoader::remoteConfigLoadError() {
-    log("Failed to load remote factoriesConfig...using local...");
-    runStartStep([this] { configureMappings(FactoriesConfig(localJson)); });
+    log(usingLocal);
+    choose(std::nullopt);
 }
 
-void FactoriesConfigLoader::configureMappings(const FactoriesConfig& config) {
+void FactoriesConfigLoader::choose(std::optional<Value> remoteCopy) {
     remoteRequest.cancel();
     remoteTimeout->reset();
-    apply(config);
+    choices.push_back({fileName(), localJson, std::move(remoteCopy)});
     checkPlatformSpecificConfig();
 }
 
 void FactoriesConfigLoader::checkPlatformSpecificConfig() {
-    configSuffix.empty() ? loadPlatformSpecificLocalConfig() : done();
+    configSuffix.empty() ? loadPlatformSpecificLocalConfig() : configureMappings();
+}
+
+/// A copy may change any value and add keys, but not leave out a key that neither local file would have given.
+void FactoriesConfigLoader::configureMappings() {
+    const auto setAside = [](Choice& choice, const std::string& fault) {
+        logFailure(formatText("Cannot start from the remote {}: {}. It is set aside.", choice.file, fault));
+        log(usingLocal);
+        choice.remote.reset();
+    };
+    for (auto& choice : choices)
+        if (const auto fault = choice.remote ? faultOfValues(*choice.remote) : std::nullopt; fault)
+            setAside(choice, *fault);
+
+    std::set<std::string> given;
+    for (const auto& choice : choices)
+        given.merge(entriesOf(choice.remote ? *choice.remote : choice.local));
+    for (auto& choice : choices) {
+        if (!choice.remote)
+            continue;
+        const auto entries = entriesOf(choice.local);
+        if (const auto lacked =
+                std::ranges::find_if(entries, [&](const auto& entry) { return !given.contains(entry); });
+            lacked != entries.end())
+            setAside(choice, formatText("it lacks '{}', which the local file gives", *lacked));
+    }
+    runStartStep([this] {
+        for (const auto& choice : choices)
+            apply(FactoriesConfig(choice.remote ? *choice.remote : choice.local));
+        done();
+    });
 }
 
 void FactoriesConfigLoader::loadPlatformSpecificLocalConfig() {

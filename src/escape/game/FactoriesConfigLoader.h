@@ -1,5 +1,6 @@
 /// Reads the main configuration file and then the platform's. A sound copy that the static server delivers in time
-/// replaces the local file as a whole.
+/// replaces the local file as a whole, unless the two files together would then lack a key that the local ones give,
+/// or hold a value that the game cannot start from: one bad answer of the server must not stop every start.
 #pragma once
 
 #include "escape/game/AppVersion.h"
@@ -12,7 +13,7 @@ namespace escape {
 
 class FactoriesConfigLoader final : public Object {
 public:
-    /// `apply` hears each of the two files, and `done` follows. What either throws fails the start.
+    /// Once both files are known, `apply` hears each, and `done` follows. What either throws fails the start.
     FactoriesConfigLoader(AppVersion app, Callback<const FactoriesConfig&> apply, Callback<> done);
 
     void init() override;
@@ -23,9 +24,10 @@ private:
     void tryToLoadConfigFromServer();
     void remoteConfigLoaded(Outcome<Bytes>& file);
     void remoteConfigLoadError();
-    void configureMappings(const FactoriesConfig& config);
+    void choose(std::optional<Value> remoteCopy);
     void checkPlatformSpecificConfig();
     void loadPlatformSpecificLocalConfig();
+    void configureMappings();
 
     std::string fileName() const { return "factoriesConfig" + configSuffix + ".json"; }
 
@@ -36,6 +38,13 @@ private:
     std::string configSuffix; ///< empty while the main file is loaded
     std::string staticBaseURL;
     Value localJson;
+    /// The main file's, then the platform's.
+    struct Choice {
+        std::string file;
+        Value local;
+        std::optional<Value> remote;
+    };
+    std::vector<Choice> choices;
     Job remoteRequest;
     Ref<RealTimer> remoteTimeout;
 };

@@ -78,6 +78,32 @@ TEST_F(Configuration, AnUnsoundRemoteCopyLeavesNoTraceAndTheLocalFileIsUsed) {
     EXPECT_EQ(std::ranges::count(logLines(), usingLocal), 12);
 }
 
+TEST_F(Configuration, ACopyThatTheGameCannotStartFromIsSetAsideAndTheStartGoesOn) {
+    const auto engineValue = [&](const std::string& key, const Value& value) {
+        Record config = parseJson(withCoins(7)).record();
+        Record engine = config["engineFactory"].record();
+        engine.set(key, Record{{"value", value}});
+        return toJson(config.set("engineFactory", engine));
+    };
+    const struct {
+        std::string path;
+        std::string copy;
+        std::string reason;
+    } copies[] = {
+        {mainCopy, "{}", "remote factoriesConfig.json: it lacks 'engineFactory: "},
+        {mainCopy, engineValue("int$clientWidth", 0), "'int$clientWidth' is 0"},
+        {mainCopy, engineValue("String$baseAssetsPath", 5), "'String$baseAssetsPath' is 5"},
+        {desktopCopy, R"({"modelFactory": {}})", "remote factoriesConfig_desktop.json: it lacks 'modelFactory: "},
+    };
+    for (const auto& [path, copy, reason] : copies) {
+        server.serve(path, copy);
+        EXPECT_EQ(coinsAfterStart(), localCoins) << copy;
+        EXPECT_THAT(logLines(), Contains(HasSubstr(reason))) << copy;
+        server.serve(path, "<html>");
+    }
+    EXPECT_THAT(logLines(), Not(Contains(HasSubstr("Cannot start the game"))));
+}
+
 TEST_F(Configuration, ASilentServerOrAGarbledAnswerIsGivenThreeSeconds) {
     const auto fallbacks = [&] { return std::ranges::count(logLines(), usingLocal); };
     for (const bool silent : {true, false}) {
