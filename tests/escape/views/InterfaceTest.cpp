@@ -140,6 +140,7 @@ TEST_F(Interface, EachStarLightsOneMoreSlotOnceInAWindowOfAnyShape) {
     EXPECT_FALSE(isLit("star_2"));
     const auto slots = layer("star_container");
     EXPECT_NEAR(slots->globalBounds().center().x, slots->parent()->globalBounds().center().x, 1);
+    run("tap layer continue_btn\nexpect no text Second star");
 }
 
 TEST_F(Interface, WithoutACountdownOrAdvertisementsTheShopApologises) {

@@ -33,6 +33,13 @@ bool IItemModelImmutable::actsOnTouch() const {
     return hasTouch() && (!config().onTouch->actionUnitList || !config().onTouch->actionUnitList->empty());
 }
 
+bool IItemModelImmutable::collectsStarsOnTouch() const {
+    if (!hasTouch() || !config().onTouch->actionUnitList)
+        return false;
+    return std::ranges::any_of(*config().onTouch->actionUnitList,
+                               [](const ActionUnitVo& unit) { return unit.type == ActionUnitVo::COLLECT_STARS; });
+}
+
 bool IItemModelImmutable::isUsedWith(const std::string& itemId) const {
     const auto names = [&itemId](const Ref<ActionVo>& action) {
         return action && action->actionUnitList &&

@@ -58,6 +58,8 @@ public:
     bool onTouchCollectsItem() const { return collectable() && !locked(); }
     /// Whether a tap does more than have the item described: it runs actions of its own, or takes the item.
     bool actsOnTouch() const;
+    /// Whether a tap hands out a star, which its own popup then names.
+    bool collectsStarsOnTouch() const;
     /// Whether the level gives that carried thing a part in a touch of this item.
     bool isUsedWith(const std::string& itemId) const;
 

@@ -140,7 +140,7 @@ void GameUserInterfaceView::describeOn(Enum change, const char* (*suffixFor)(Ite
 
 void GameUserInterfaceView::describeInteraction(const IMessage& message) {
     const auto item = message.targetAs<IItemModelImmutable>();
-    if (item->collected())
+    if (item->collected() || item->collectsStarsOnTouch())
         return;
     if (isWrongUse(*item)) {
         if (scenarioPlayerModel->showGameTexts())
