@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view linkSchemes[]{"http://", "https://", "market://", "itms-apps://", "itms://"};
 
 /// What the program prints. It is started without a shell, and ended early when `stop` is requested.
-std::string outputOf(std::vector<std::string> command, const std::stop_token& stop) {
+std::string outputOf(std::vector<std::string> command, const StopToken& stop) {
     std::vector<char*> arguments;
     for (std::string& word : command)
         arguments.push_back(word.data());
@@ -39,7 +39,7 @@ std::string outputOf(std::vector<std::string> command, const std::stop_token& st
         throw Error("Cannot run {}: {}", command.front(), std::generic_category().message(failure));
 
     const ScopeExit reap([&] { waitpid(child, nullptr, 0); });
-    const std::stop_callback interrupt(stop, [&] { kill(child, SIGTERM); });
+    const StopCallback interrupt(stop, [&] { kill(child, SIGTERM); });
     std::string output;
     std::array<char, 256> buffer;
     for (ssize_t count; (count = read(ends[0], buffer.data(), buffer.size())) > 0;)
@@ -50,7 +50,7 @@ std::string outputOf(std::vector<std::string> command, const std::stop_token& st
 } // namespace
 
 void Desktop::openLink(const std::string& link) {
-    if (std::ranges::any_of(linkSchemes, [&](std::string_view scheme) { return link.starts_with(scheme); }))
+    if (ranges::any_of(linkSchemes, [&](std::string_view scheme) { return link.starts_with(scheme); }))
         launch(link);
     else if (!link.empty())
         log(formatText("Cannot open link: {}", link));
@@ -58,7 +58,7 @@ void Desktop::openLink(const std::string& link) {
 
 // A dialog stays open for as long as the player likes, so like a request it waits on a thread of its own.
 void Desktop::offerFile(const std::string& suggestedName, std::string text) {
-    auto save = [dialog = fileDialog(Purpose::Save, suggestedName), text = std::move(text)](std::stop_token stop) {
+    auto save = [dialog = fileDialog(Purpose::Save, suggestedName), text = std::move(text)](StopToken stop) {
         const fs::path file = dialog(std::move(stop));
         if (!file.empty())
             writeFile(file, text);
@@ -72,7 +72,7 @@ void Desktop::offerFile(const std::string& suggestedName, std::string text) {
 
 void Desktop::askForFile(Callback<const std::string&> answer) {
     using Content = std::optional<std::string>;
-    auto open = [dialog = fileDialog(Purpose::Open, "")](std::stop_token stop) {
+    auto open = [dialog = fileDialog(Purpose::Open, "")](StopToken stop) {
         const fs::path file = dialog(std::move(stop));
         return file.empty() ? Content() : Content(asFileText(readFile(file)));
     };
@@ -98,11 +98,11 @@ Desktop::Dialog SystemDesktop::fileDialog(Purpose purpose, const std::string& su
     std::vector<std::string> command{"zenity", "--file-selection"};
     if (purpose == Purpose::Save)
         command.insert(command.end(), {"--save", "--confirm-overwrite", "--filename=" + suggestedName});
-    return [command](std::stop_token stop) { return fs::path(trim(outputOf(command, stop))); };
+    return [command](StopToken stop) { return fs::path(trim(outputOf(command, stop))); };
 }
 
 Desktop::Dialog VirtualDesktop::fileDialog(Purpose, const std::string&) {
-    return [file = chosenFile](std::stop_token) { return file; };
+    return [file = chosenFile](StopToken) { return file; };
 }
 
 } // namespace platform

@@ -3,7 +3,7 @@
 namespace escape {
 
 Ref<IHintModel> IHintListModel::findSuitableHint(const ILevelModelImmutable& level) const {
-    const auto found = std::ranges::find_if(list(), [&](const auto& hint) { return hint->suits(level); });
+    const auto found = ranges::find_if(list(), [&](const auto& hint) { return hint->suits(level); });
     return found == list().end() ? nullptr : *found;
 }
 
@@ -46,7 +46,7 @@ IAppObjectModel& HintListModel::setSnapshot(const Value& record) {
 }
 
 Ref<IHintModel> HintListModel::find(int id) const {
-    const auto found = std::ranges::find(hints, id, [](const auto& hint) { return hint->id(); });
+    const auto found = ranges::find(hints, id, [](const auto& hint) { return hint->id(); });
     return found == hints.end() ? nullptr : *found;
 }
 

@@ -3,11 +3,11 @@
 namespace escape {
 
 bool IItemModelImmutable::containsItemToUnlock(const std::string& itemId) const {
-    return unlocksItems() && std::ranges::count(*unlocksItems(), itemId) > 0;
+    return unlocksItems() && ranges::count(*unlocksItems(), itemId) > 0;
 }
 
 bool IItemModelImmutable::canBeManuallyCombined() const {
-    return std::ranges::none_of(config().combines, &CombineVo::disableManualCombine);
+    return ranges::none_of(config().combines, &CombineVo::disableManualCombine);
 }
 
 OptionalText IItemModelImmutable::currentStateSoundId() const {
