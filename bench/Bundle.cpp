@@ -94,7 +94,7 @@ void awaitWorkers(Runtime& game, benchmark::State& timing) {
 void bare(benchmark::State& timing) {
     Runtime game(smallScreen());
     const Bytes png = atlasPng();
-    const auto decode = [&](std::stop_token) { return decodeBitmap(png, "atlas"); };
+    const auto decode = [&](StopToken) { return decodeBitmap(png, "atlas"); };
     const auto draw = [&](Outcome<Bitmap>& atlas) { drawOnce(game, make<Image>(make<Texture>(std::move(*atlas)))); };
     for (auto _ : timing) {
         game.tasks().run(Work::Local, decode, Answer<Bitmap>::unowned(draw));

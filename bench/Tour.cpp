@@ -85,8 +85,8 @@ private:
             change.note(logic + drawTime(), place);
         }
         std::array<double, steadyFrames> costs;
-        std::ranges::generate(costs, [&] { return drawTime(); });
-        std::ranges::sort(costs);
+        ranges::generate(costs, [&] { return drawTime(); });
+        ranges::sort(costs);
         frame.note(costs[steadyFrames / 2], place);
     }
 

@@ -1,10 +1,10 @@
 /// The log: one general channel that is printed, and five topic channels that are silent unless asked for.
 #pragma once
 
+#include "base/CallSite.h"
 #include "base/Value.h"
 
 #include <functional>
-#include <source_location>
 
 namespace base {
 
@@ -43,8 +43,7 @@ struct LogFunction {
 /// The first argument of log(), which brings the place of the call with it.
 struct LogOpening {
     template <class Piece>
-    LogOpening(const Piece& piece, std::source_location call = std::source_location::current())
-        : piece(piece), caller(call.function_name()) {}
+    LogOpening(const Piece& piece, CallSite call = CallSite::current()) : piece(piece), caller(call.function_name()) {}
 
     Value piece;
     const char* caller;

@@ -8,6 +8,7 @@
 #include "base/LiveList.h"
 #include "base/Log.h"
 #include "base/Object.h"
+#include "base/Ranges.h"
 #include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "base/Value.h"

@@ -1,9 +1,9 @@
 #include "base/Value.h"
 
+#include "base/Chars.h"
 #include "base/Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace base {
@@ -21,9 +21,8 @@ double textToNumber(std::string_view text) {
         return 0;
     if (text.starts_with('+'))
         text.remove_prefix(1);
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(number) ? number : NaN;
+    const std::optional<double> number = numberFromChars(text);
+    return number && std::isfinite(*number) ? *number : NaN;
 }
 
 bool isScalar(const Value& value) {
@@ -183,16 +182,16 @@ Record Record::ofDistinct(std::vector<Member> members) {
 }
 
 const Value& Record::operator[](std::string_view key) const {
-    const auto found = std::ranges::find(members, key, &Member::first);
+    const auto found = ranges::find(members, key, &Member::first);
     return found == members.end() ? base::empty<Value>() : found->second;
 }
 
 bool Record::contains(std::string_view key) const {
-    return std::ranges::find(members, key, &Member::first) != members.end();
+    return ranges::find(members, key, &Member::first) != members.end();
 }
 
 Record& Record::set(std::string_view key, Value value) {
-    const auto found = std::ranges::find(members, key, &Member::first);
+    const auto found = ranges::find(members, key, &Member::first);
     if (found == members.end())
         members.emplace_back(key, std::move(value));
     else
@@ -205,7 +204,7 @@ void Record::erase(std::string_view key) {
 }
 
 bool Record::operator==(const Record& other) const {
-    return size() == other.size() && std::ranges::all_of(members, [&](const Member& member) {
+    return size() == other.size() && ranges::all_of(members, [&](const Member& member) {
                return other.contains(member.first) && other[member.first] == member.second;
            });
 }

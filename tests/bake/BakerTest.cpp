@@ -65,7 +65,7 @@ TEST(Baker, LevelsSoundsAndClosesAThemesLoop) {
     const Workshop shop;
     shop.bake(oneOfEach);
     EXPECT_NEAR(decibelsOf(soundOf(shop, "faint")), decibelsOf(soundOf(shop, "loud")), 1.5);
-    EXPECT_LT(std::ranges::max(soundOf(shop, "knock").samples), 30000);
+    EXPECT_LT(base::ranges::max(soundOf(shop, "knock").samples), 30000);
 
     const auto theme = soundOf(shop, "hum");
     ASSERT_EQ(theme.frameCount(), 2 * 44100);

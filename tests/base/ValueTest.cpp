@@ -76,6 +76,8 @@ TEST(Log, JoinsItsArgumentsAndKeepsTopicChannelsSilent) {
 }
 
 TEST(Log, NamesTheCallersClassUnderADebugger) {
+    if (!callSitesNameFunctions)
+        GTEST_SKIP() << "this compiler gives no caller's name";
     const CapturedLog captured;
     Log::setNamesCallers(true);
     log("a", 1);

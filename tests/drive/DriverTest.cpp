@@ -75,7 +75,7 @@ TEST_F(Script, CanBeTaughtNewLines) {
 TEST_F(Script, VirtualTimeStandsStillForAChainOfLocalLoads) {
     int loaded = 0;
     std::function<void()> load = [&] {
-        const auto read = [](std::stop_token) {
+        const auto read = [](StopToken) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             return 1;
         };

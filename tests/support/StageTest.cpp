@@ -12,7 +12,7 @@ int channelOf(Color color, int index) {
 
 MATCHER_P2(IsNearColor, expected, tolerance, formatText("is {}near #{:06X}", negation ? "not " : "", expected)) {
     *result_listener << formatText("which is #{:06X}", arg);
-    return std::ranges::all_of(std::array{0, 1, 2}, [&](int index) {
+    return ranges::all_of(std::array{0, 1, 2}, [&](int index) {
         return std::abs(channelOf(arg, index) - channelOf(expected, index)) <= tolerance;
     });
 }

@@ -16,7 +16,7 @@ List soundDocuments;
 
 Reader readerNamed(std::string_view name) {
     for (const auto& readers : {levelReaders(), gameReaders()})
-        if (const auto found = std::ranges::find(readers, name, &Reader::name); found != readers.end())
+        if (const auto found = ranges::find(readers, name, &Reader::name); found != readers.end())
             return *found;
     throw Error("There is no reader '{}'", name);
 }
@@ -83,7 +83,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_
     if (const Value document = byStructure ? jsonOrNone(asText({data, size})) : Value(); document.present()) {
         const std::string text = toJson(JsonMutator(soundDocuments, seed).mutate(document));
         if (text.size() <= maxSize)
-            return std::ranges::copy(text, data).out - data;
+            return ranges::copy(text, data).out - data;
     }
     return LLVMFuzzerMutate(data, size, maxSize);
 }

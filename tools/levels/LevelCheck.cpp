@@ -72,7 +72,7 @@ private:
         if (names.hasFile("scenarios"))
             for (const auto& entry : std::filesystem::directory_iterator(names.folder / "scenarios"))
                 files.push_back("scenarios" / entry.path().filename());
-        std::ranges::sort(files);
+        ranges::sort(files);
         return files;
     }
 
@@ -91,7 +91,7 @@ private:
     void checkName(std::string_view key, const std::string& name) {
         if (key == "action" || key == "executeCommandAlias")
             return checkAliasLine(AliasLine::parse(name));
-        const auto found = std::ranges::find_if(references, [&](const auto& row) { return key.ends_with(row.first); });
+        const auto found = ranges::find_if(references, [&](const auto& row) { return key.ends_with(row.first); });
         if (found != std::end(references))
             require(found->second, name);
     }
@@ -160,7 +160,7 @@ private:
 
     /// An item that shows a lock's drawn answer needs a reel for each of its digits.
     void checkAnswerLayers(const Value& placement) {
-        const auto item = std::ranges::find(names.level->itemList, placement["id"].text(), &ItemVo::id);
+        const auto item = ranges::find(names.level->itemList, placement["id"].text(), &ItemVo::id);
         if (item == names.level->itemList.end() || placement["assetId"].isNull())
             return;
         for (const auto& miniGame : names.level->miniGameList) {
@@ -180,7 +180,7 @@ private:
 
     void report(const std::string& fault) {
         const std::string line = file + ": " + fault;
-        if (std::ranges::count(faults, line) == 0)
+        if (ranges::count(faults, line) == 0)
             faults.push_back(line);
     }
 

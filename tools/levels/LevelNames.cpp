@@ -17,7 +17,7 @@ LibraryDescription readLibrary(const std::filesystem::path& file) {
 }
 
 bool isAlias(const std::string& alias) {
-    return std::ranges::count(ClassRegistry::instance().records(), alias, &ClassRecord::alias) > 0;
+    return ranges::count(ClassRegistry::instance().records(), alias, &ClassRecord::alias) > 0;
 }
 
 } // namespace
@@ -100,8 +100,8 @@ OptionalText LevelNames::faultOfText(const std::string& key) const {
 }
 
 bool LevelNames::hasLayer(const std::string& movie, const std::string& layer) const {
-    const auto found = std::ranges::find(library_.movies, movie, &MovieDescription::id);
-    return found != library_.movies.end() && std::ranges::count(found->layers, layer, &LayerDescription::name) > 0;
+    const auto found = ranges::find(library_.movies, movie, &MovieDescription::id);
+    return found != library_.movies.end() && ranges::count(found->layers, layer, &LayerDescription::name) > 0;
 }
 
 } // namespace levels

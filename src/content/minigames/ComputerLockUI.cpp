@@ -130,7 +130,7 @@ bool ComputerLockUI::documentsAreLocked() const {
 }
 
 void ComputerLockUI::logIn() {
-    if (std::ranges::find(LOGIN_ANSWERS, lowercaseTextOf(*loginInput)) == LOGIN_ANSWERS.end())
+    if (ranges::find(LOGIN_ANSWERS, lowercaseTextOf(*loginInput)) == LOGIN_ANSWERS.end())
         return refuse(*loginInput);
     show(Panel::Desktop);
     dateLine->setVisible(true);

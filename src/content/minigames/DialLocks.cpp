@@ -59,7 +59,7 @@ void RotationLockMiniGameUI::checkForComplete() {
 }
 
 bool RotationLockMiniGameUI::allCirclesCorrect() {
-    return std::ranges::all_of(allCircles, [this](const auto& dial) { return checkCircleCorrect(*dial); });
+    return ranges::all_of(allCircles, [this](const auto& dial) { return checkCircleCorrect(*dial); });
 }
 
 void PurpleRoomLockUI::init() {

@@ -51,7 +51,7 @@ void DoorLockUI::updateEnteredDigits(int digit) {
 }
 
 bool DoorLockUI::continuesEntry(int digit) const {
-    return std::ranges::count(code, digit) > 0 && std::ranges::count(enteredDigits, digit) == 0;
+    return ranges::count(code, digit) > 0 && ranges::count(enteredDigits, digit) == 0;
 }
 
 } // namespace content

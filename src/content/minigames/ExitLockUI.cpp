@@ -58,8 +58,7 @@ void ExitLockUI::step(ILumoReel& reel, const char* soundId) {
     reel.nextFrame();
     playSound(soundId);
     progressChanged();
-    if (!std::ranges::equal(framesOf(disks), CORRECT_DISK_POSITIONS) ||
-        !std::ranges::equal(framesOf(digits), CORRECT_DIGITS))
+    if (!ranges::equal(framesOf(disks), CORRECT_DISK_POSITIONS) || !ranges::equal(framesOf(digits), CORRECT_DIGITS))
         return;
     playSound("box_metal_open");
     indicator->zelvarStopFrameNumber(1);

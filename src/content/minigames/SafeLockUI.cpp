@@ -50,7 +50,7 @@ int SafeLockUI::drawPosition(int lowest, int highest) const {
 }
 
 bool SafeLockUI::isAnswer(int position) const {
-    return std::ranges::count(correctAnswers, position) > 0;
+    return ranges::count(correctAnswers, position) > 0;
 }
 
 Record SafeLockUI::progressSnapshot() const {
@@ -99,7 +99,7 @@ void SafeLockUI::listen() {
 }
 
 void SafeLockUI::noteFound(int number) {
-    if (std::ranges::count(found, number) > 0)
+    if (ranges::count(found, number) > 0)
         return;
     results[found.size()]->setLabel(std::to_string(number * FACTOR));
     found.push_back(number);

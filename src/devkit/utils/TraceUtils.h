@@ -3,13 +3,11 @@
 
 #include "devkit/Prelude.h"
 
-#include <source_location>
-
 namespace devkit {
 
 struct TraceUtils {
-    /// "[escape::AlertView]: " under a debugger, otherwise empty.
-    static std::string traceCallerClassName(std::source_location caller = std::source_location::current());
+    /// "[escape::AlertView]: " under a debugger, otherwise empty; empty too where the compiler cannot name the caller.
+    static std::string traceCallerClassName(CallSite caller = CallSite::current());
 };
 
 } // namespace devkit

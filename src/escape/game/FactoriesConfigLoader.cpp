@@ -185,8 +185,7 @@ void FactoriesConfigLoader::configureMappings() {
         if (!choice.remote)
             continue;
         const auto entries = entriesOf(choice.local);
-        if (const auto lacked =
-                std::ranges::find_if(entries, [&](const auto& entry) { return !given.contains(entry); });
+        if (const auto lacked = ranges::find_if(entries, [&](const auto& entry) { return !given.contains(entry); });
             lacked != entries.end())
             setAside(choice, formatText("it lacks '{}', which the local file gives", *lacked));
     }

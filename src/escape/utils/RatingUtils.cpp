@@ -11,8 +11,7 @@ constexpr int groupSize = 5;
 
 int RatingUtils::getUserLevelStars(double userLevelTime, double averageLevelTime) {
     const double ratio = userLevelTime / averageLevelTime;
-    return 1 +
-           static_cast<int>(std::ranges::count_if(STARS_COEFFICIENTS, [=](double limit) { return ratio <= limit; }));
+    return 1 + static_cast<int>(ranges::count_if(STARS_COEFFICIENTS, [=](double limit) { return ratio <= limit; }));
 }
 
 int RatingUtils::getUserLevelPlace(double averageLevelTime, double userLevelTime, int maxPlace, int minPlace) {

@@ -6,7 +6,7 @@ void JSONValidator::validate(const Value& json, std::initializer_list<std::strin
     if (json.isNull())
         throw Error("JSON is null!");
     for (const auto& [key, value] : json.record()) {
-        if (std::ranges::find(allowedKeys, key) == allowedKeys.end())
+        if (ranges::find(allowedKeys, key) == allowedKeys.end())
             throw Error("Invalid json property: {}", key);
     }
 }

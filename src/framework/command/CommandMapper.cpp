@@ -25,8 +25,9 @@ public:
     }
 
     ~FiledData() {
-        for (const auto& [name, value] : std::span(data.record().begin(), filedCount))
-            factory->unmapValue(kindOf(value), name);
+        const auto filed = data.record().begin();
+        for (auto member = filed; member != filed + static_cast<std::ptrdiff_t>(filedCount); ++member)
+            factory->unmapValue(kindOf(member->second), member->first);
     }
 
 private:
@@ -74,7 +75,7 @@ Ref<MappingConfig> CommandMapper::map(Enum messageType, Class commandClass, cons
     auto& mappings = table[messageType];
     if (!mappings)
         mappings = std::make_shared<Mappings>();
-    if (std::ranges::none_of(*mappings, runs(commandClass)))
+    if (ranges::none_of(*mappings, runs(commandClass)))
         mappings->append(mapping);
     return mapping;
 }
@@ -109,7 +110,7 @@ void CommandMapper::tryToExecuteCommand(const IMessage& message) {
         if (!canRun())
             return;
         const Value& data = message.data().present() ? message.data() : mapping->data;
-        if (!std::ranges::all_of(mapping->guards, [&](Class guardClass) { return allows(guardClass, data); }))
+        if (!ranges::all_of(mapping->guards, [&](Class guardClass) { return allows(guardClass, data); }))
             continue;
         executeCommand(mapping->commandClass, data);
         if (mapping->once)
@@ -142,7 +143,7 @@ void CommandMapper::executeCommand(Class commandClass, const Value& data) {
     const auto command = fromValue<AbstractCommand>(factory->getSingleton(commandClass));
 
     std::optional<SavedInputs> interrupted;
-    if (std::ranges::count(running, command.get()) > 0)
+    if (ranges::count(running, command.get()) > 0)
         interrupted.emplace(*command);
     running.push_back(command.get());
     const ScopeExit finished([this] { running.pop_back(); });

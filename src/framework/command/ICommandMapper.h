@@ -74,8 +74,14 @@ public:
     }
 
     template <std::derived_from<ICommand> Command>
-    void executeCommand(const Value& data = {}) {
-        executeCommand(classOf<Command>, data);
+    void executeCommand() {
+        executeCommand(classOf<Command>, Value());
+    }
+
+    /// Deduced rather than a plain Value, so that a braced list of members goes to the overload below.
+    template <std::derived_from<ICommand> Command, std::convertible_to<Value> Data>
+    void executeCommand(const Data& data) {
+        executeCommand(classOf<Command>, Value(data));
     }
 
     /// `executeCommand<CollectItemCommand>({{"id", id}})`

@@ -5,7 +5,7 @@
 namespace framework {
 
 bool isAmong(const Children& children, const Ref<IHierarchyObjectImmutable>& object) {
-    return std::ranges::any_of(children, [&](const auto& child) { return child.get() == object.get(); });
+    return ranges::any_of(children, [&](const auto& child) { return child.get() == object.get(); });
 }
 
 AbstractHierarchyObject::AbstractHierarchyObject() = default;

@@ -47,7 +47,7 @@ MessageDispatcher::~MessageDispatcher() = default;
 
 bool MessageDispatcher::hasMessageListener(Enum type) const {
     const auto found = listeners.find(type);
-    return found != listeners.end() && std::ranges::any_of(found->second, isLive);
+    return found != listeners.end() && ranges::any_of(found->second, isLive);
 }
 
 void MessageDispatcher::addMessageListener(Enum type, MessageListener listener) {

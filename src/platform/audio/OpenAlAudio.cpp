@@ -166,7 +166,7 @@ public:
 
     std::vector<Ref<SoundChannel>> channels() const override {
         std::vector<Ref<SoundChannel>> live;
-        std::ranges::remove_copy_if(active, std::back_inserter(live), &Channel::hasEnded);
+        ranges::remove_copy_if(active, std::back_inserter(live), &Channel::hasEnded);
         return live;
     }
 

@@ -57,7 +57,7 @@ Ref<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
 }
 
 Ref<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
-    const auto found = std::ranges::find(children_, name, [](const auto& child) { return child->name(); });
+    const auto found = ranges::find(children_, name, [](const auto& child) { return child->name(); });
     return found == children_.end() ? nullptr : *found;
 }
 

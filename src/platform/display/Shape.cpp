@@ -40,7 +40,7 @@ void Shape::paint(Painter& painter, const PaintState& state) {
 }
 
 DisplayObject* Shape::contentAt(Point point) {
-    return std::ranges::any_of(fills_, [&](const Fill& fill) { return fill.outline.contains(point); }) ? this : nullptr;
+    return ranges::any_of(fills_, [&](const Fill& fill) { return fill.outline.contains(point); }) ? this : nullptr;
 }
 
 } // namespace platform

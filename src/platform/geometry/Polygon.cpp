@@ -55,8 +55,8 @@ std::vector<double> bandLimits(const std::vector<Edge>& edges) {
 void fillBand(const std::vector<Edge>& edges, double top, double bottom, std::vector<Point>& triangles) {
     const double middle = (top + bottom) / 2;
     std::vector<Edge> sides;
-    std::ranges::copy_if(edges, std::back_inserter(sides), [&](const Edge& edge) { return edge.spans(middle); });
-    std::ranges::sort(sides, {}, [&](const Edge& edge) { return edge.xAt(middle); });
+    ranges::copy_if(edges, std::back_inserter(sides), [&](const Edge& edge) { return edge.spans(middle); });
+    ranges::sort(sides, {}, [&](const Edge& edge) { return edge.xAt(middle); });
     for (std::size_t index = 1; index < sides.size(); index += 2) {
         const Point topLeft{sides[index - 1].xAt(top), top};
         const Point topRight{sides[index].xAt(top), top};
@@ -71,7 +71,7 @@ void fillBand(const std::vector<Edge>& edges, double top, double bottom, std::ve
 Polygon::Polygon(std::vector<Point> vertices) : vertices_(std::move(vertices)) {}
 
 bool Polygon::contains(Point point) const {
-    const auto crossings = std::ranges::count_if(
+    const auto crossings = ranges::count_if(
         slopedEdges(vertices_), [&](const Edge& edge) { return edge.spans(point.y) && edge.xAt(point.y) > point.x; });
     return crossings % 2 == 1;
 }

@@ -29,7 +29,7 @@ struct AssetLoader::Decoded {
 
 /// The loads that are on their way; dropping it abandons them.
 struct AssetLoader::Batch final : Object {
-    ~Batch() override { std::ranges::for_each(loads, &Job::cancel); }
+    ~Batch() override { ranges::for_each(loads, &Job::cancel); }
 
     Callback<double> progress;
     Callback<const std::string&> failed;

@@ -14,7 +14,7 @@ constexpr std::string_view fileScheme = "file://";
 
 bool hasScheme(std::string_view address, std::string_view scheme) {
     const auto lowerCase = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(address.substr(0, scheme.size()), scheme, {}, lowerCase, lowerCase);
+    return ranges::equal(address.substr(0, scheme.size()), scheme, {}, lowerCase, lowerCase);
 }
 
 bool isInside(const fs::path& file, const fs::path& folder) {
@@ -39,7 +39,7 @@ fs::path Fetcher::fileAt(std::string_view address) const {
         throw Error("Cannot load {}: this kind of address is not allowed", address);
 
     auto file = (allowedFolders.front() / path).lexically_normal();
-    if (std::ranges::none_of(allowedFolders, [&](const fs::path& folder) { return isInside(file, folder); }))
+    if (ranges::none_of(allowedFolders, [&](const fs::path& folder) { return isInside(file, folder); }))
         throw Error("Cannot load {}: it is outside the game's folders", address);
     return file;
 }
@@ -59,14 +59,14 @@ bool Fetcher::goesToNetwork(const std::string& address) const {
 Fetcher::Reader Fetcher::readerOf(const std::string& address, const HttpOptions& options) const {
     try {
         if (!isRemote(address))
-            return [file = fileAt(address)](std::stop_token) { return readFile(file); };
+            return [file = fileAt(address)](StopToken) { return readFile(file); };
         if (!connected)
             throw Error("Cannot load {}: the device is offline", address);
         if (namesInvalidHost(address))
             throw Error("Cannot load {}: there is no such host", address);
-        return [address, options](std::stop_token stop) { return httpGet(address, options, std::move(stop)); };
+        return [address, options](StopToken stop) { return httpGet(address, options, std::move(stop)); };
     } catch (const Error& refusal) {
-        return [refusal](std::stop_token) -> Bytes { throw refusal; };
+        return [refusal](StopToken) -> Bytes { throw refusal; };
     }
 }
 

@@ -21,7 +21,7 @@ public:
     template <class Decode, class T = std::invoke_result_t<Decode, Bytes>>
     Job fetchAndDecode(const std::string& address, Decode decode, Answer<std::type_identity_t<T>> answer,
                        const HttpOptions& options = {}) {
-        auto work = [read = readerOf(address, options), decode = std::move(decode)](std::stop_token stop) {
+        auto work = [read = readerOf(address, options), decode = std::move(decode)](StopToken stop) {
             return decode(read(std::move(stop)));
         };
         return tasks.run(goesToNetwork(address) ? Work::Network : Work::Local, std::move(work), std::move(answer));
@@ -39,7 +39,7 @@ public:
     static bool isRemote(std::string_view address);
 
 private:
-    using Reader = std::function<Bytes(std::stop_token)>;
+    using Reader = std::function<Bytes(StopToken)>;
 
     bool goesToNetwork(const std::string& address) const;
     Reader readerOf(const std::string& address, const HttpOptions& options) const;

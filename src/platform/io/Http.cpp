@@ -65,9 +65,9 @@ void describe(CURL* request, const std::string& url, const HttpOptions& options,
 }
 
 /// The multi interface is used for a single request because only it can be woken by a stop request.
-CURLcode perform(CURL* request, const std::stop_token& stop) {
+CURLcode perform(CURL* request, const StopToken& stop) {
     const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
-    const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
+    const StopCallback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
     curl_multi_add_handle(multi.get(), request);
     int running = 0;
     while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0)
@@ -86,7 +86,7 @@ bool namesInvalidHost(const std::string& url) {
     return hostOf(url).ends_with(".invalid");
 }
 
-Bytes httpGet(const std::string& url, const HttpOptions& options, std::stop_token stop) {
+Bytes httpGet(const std::string& url, const HttpOptions& options, StopToken stop) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 

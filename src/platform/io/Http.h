@@ -1,11 +1,11 @@
 /// A blocking HTTP(S) GET, for use on a worker.
 #pragma once
 
+#include "base/Stop.h"
 #include "platform/io/Bytes.h"
 #include "platform/io/Limits.h"
 
 #include <chrono>
-#include <stop_token>
 #include <string>
 
 namespace platform {
@@ -20,7 +20,7 @@ struct HttpOptions {
 
 /// Answers the body of a 2xx response, following redirects as long as they stay on http(s), and verifying
 /// certificates and host names. Anything else, a stop request included, throws an error that names the address.
-Bytes httpGet(const std::string& url, const HttpOptions& options, std::stop_token stop);
+Bytes httpGet(const std::string& url, const HttpOptions& options, base::StopToken stop);
 
 /// Whether the host lies under ".invalid", the domain that is reserved never to exist.
 bool namesInvalidHost(const std::string& url);

@@ -12,9 +12,9 @@ namespace platform {
 
 struct Tasks::Task {
     Work kind;
-    std::function<void(std::stop_token)> work;
+    std::function<void(StopToken)> work;
     std::function<void()> answer;
-    std::stop_source stop{};
+    StopSource stop{};
     bool done = false;
     std::jthread ownThread{};
 
@@ -48,11 +48,11 @@ struct Tasks::State {
         const std::lock_guard lock(mutex);
         queue.push_back(&task);
         if (pool.size() < poolSize)
-            pool.emplace_back([this](std::stop_token quit) { serveQueue(quit); });
+            pool.emplace_back([this](StopToken quit) { serveQueue(quit); });
         queued.notify_one();
     }
 
-    void serveQueue(const std::stop_token& quit) {
+    void serveQueue(const StopToken& quit) {
         std::unique_lock lock(mutex);
         while (queued.wait(lock, quit, [&] { return !queue.empty(); })) {
             Task& task = *queue.front();
@@ -80,7 +80,7 @@ Tasks::~Tasks() {
         task.stop.request_stop();
 }
 
-Job Tasks::start(Work kind, std::function<void(std::stop_token)> work, std::function<void()> answer) {
+Job Tasks::start(Work kind, std::function<void(StopToken)> work, std::function<void()> answer) {
     Task& task = state->tasks.emplace_back(Task{kind, std::move(work), std::move(answer)});
     if (!task.work)
         state->finish(task);
@@ -107,13 +107,13 @@ void Tasks::deliver(const std::function<void(const std::exception&)>& onError) {
 }
 
 bool Tasks::isBusy(Work kind) const {
-    return std::ranges::any_of(state->tasks, [&](const Task& task) { return task.kind == kind && task.isWanted(); });
+    return ranges::any_of(state->tasks, [&](const Task& task) { return task.kind == kind && task.isWanted(); });
 }
 
 void Tasks::waitForLocalWork() {
     const auto isAwaited = [](const Task& task) { return task.kind == Work::Local && task.isWanted() && !task.done; };
     std::unique_lock lock(state->mutex);
-    state->finished.wait(lock, [&] { return std::ranges::none_of(state->tasks, isAwaited); });
+    state->finished.wait(lock, [&] { return ranges::none_of(state->tasks, isAwaited); });
 }
 
 } // namespace platform

@@ -1,12 +1,12 @@
 /// Work done off the game thread, whose answers reach the game between frames and never inside the call that asked.
 #pragma once
 
+#include "base/Stop.h"
 #include "platform/Prelude.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <string>
 
 namespace platform {
@@ -36,9 +36,9 @@ public:
 
 private:
     friend class Tasks;
-    explicit Job(std::stop_source stop) : stop(std::move(stop)) {}
+    explicit Job(StopSource stop) : stop(std::move(stop)) {}
 
-    std::stop_source stop{std::nostopstate};
+    StopSource stop{noStopState};
 };
 
 /// Local work shares a few threads and always ends by itself; each network request waits on a thread of its own.
@@ -53,10 +53,10 @@ public:
 
     /// Runs `work(stopToken)` on a worker, so it must not touch or capture game objects. What it throws becomes the
     /// outcome's error.
-    template <class Function, class T = std::invoke_result_t<Function, std::stop_token>>
+    template <class Function, class T = std::invoke_result_t<Function, StopToken>>
     Job run(Work kind, Function work, Answer<std::type_identity_t<T>> answer) {
         const auto outcome = std::make_shared<Outcome<T>>();
-        auto attempt = [outcome, work = std::move(work)](std::stop_token stop) mutable {
+        auto attempt = [outcome, work = std::move(work)](StopToken stop) mutable {
             try {
                 outcome->value.emplace(work(std::move(stop)));
             } catch (const std::exception& error) {
@@ -83,7 +83,7 @@ private:
     struct Task;
     struct State;
 
-    Job start(Work kind, std::function<void(std::stop_token)> work, std::function<void()> answer);
+    Job start(Work kind, std::function<void(StopToken)> work, std::function<void()> answer);
 
     std::unique_ptr<State> state;
 };

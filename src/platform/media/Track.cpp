@@ -24,7 +24,7 @@ struct Cursor {
 int readAtCursor(void* opaque, std::uint8_t* target, int size) {
     auto& cursor = *static_cast<Cursor*>(opaque);
     const auto count = std::min(static_cast<std::size_t>(size), cursor.content.size() - cursor.position);
-    std::ranges::copy(cursor.content.subspan(cursor.position, count), target);
+    ranges::copy(cursor.content.subspan(cursor.position, count), target);
     cursor.position += count;
     return count > 0 ? static_cast<int>(count) : AVERROR_EOF;
 }
@@ -85,7 +85,7 @@ void Track::openContainer(Container container) {
 void Track::openDecoder(Kind kind) {
     const auto type = kind == Kind::Sound ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO;
     const std::span streams(state->format->streams, state->format->nb_streams);
-    const auto found = std::ranges::find(streams, type, [](AVStream* stream) { return stream->codecpar->codec_type; });
+    const auto found = ranges::find(streams, type, [](AVStream* stream) { return stream->codecpar->codec_type; });
     if (found == streams.end())
         return;
     state->stream = *found;

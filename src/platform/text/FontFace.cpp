@@ -46,7 +46,7 @@ void stamp(const SDL_Surface& coverage, Color color, Bitmap& target, int left, i
         for (int x = std::max(0, -left); x < std::min(coverage.w, target.width - left); ++x) {
             std::uint8_t* pixel = target.at(left + x, top + y);
             if (row[x] > pixel[3])
-                std::ranges::transform(channels, pixel, [&](unsigned channel) { return channel * row[x] / 255; });
+                ranges::transform(channels, pixel, [&](unsigned channel) { return channel * row[x] / 255; });
         }
     }
 }

@@ -41,7 +41,7 @@ void VideoStream::start(Outcome<Opened>& opened) {
 }
 
 void VideoStream::decodeAhead() {
-    const auto decode = [decoder = decoder, now = position](std::stop_token) { return decoder->nextFrame(now); };
+    const auto decode = [decoder = decoder, now = position](StopToken) { return decoder->nextFrame(now); };
     pending = runtime().tasks().run(Work::Local, decode, {this, &VideoStream::takeDecoded});
 }
 

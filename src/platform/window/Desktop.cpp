@@ -12,7 +12,7 @@ constexpr std::string_view linkSchemes[]{"http://", "https://", "market://", "it
 } // namespace
 
 void Desktop::openLink(const std::string& link) {
-    if (std::ranges::any_of(linkSchemes, [&](std::string_view scheme) { return link.starts_with(scheme); }))
+    if (ranges::any_of(linkSchemes, [&](std::string_view scheme) { return link.starts_with(scheme); }))
         launch(link);
     else if (!link.empty())
         log(formatText("Cannot open link: {}", link));
@@ -20,7 +20,7 @@ void Desktop::openLink(const std::string& link) {
 
 // A dialog stays open for as long as the player likes, so like a request it waits on a thread of its own.
 void Desktop::offerFile(const std::string& suggestedName, std::string text) {
-    auto save = [dialog = fileDialog(Purpose::Save, suggestedName), text = std::move(text)](std::stop_token stop) {
+    auto save = [dialog = fileDialog(Purpose::Save, suggestedName), text = std::move(text)](StopToken stop) {
         const fs::path file = dialog(std::move(stop));
         if (!file.empty())
             writeFile(file, text);
@@ -34,7 +34,7 @@ void Desktop::offerFile(const std::string& suggestedName, std::string text) {
 
 void Desktop::askForFile(Callback<const std::string&> answer) {
     using Content = std::optional<std::string>;
-    auto open = [dialog = fileDialog(Purpose::Open, "")](std::stop_token stop) {
+    auto open = [dialog = fileDialog(Purpose::Open, "")](StopToken stop) {
         const fs::path file = dialog(std::move(stop));
         return file.empty() ? Content() : Content(asFileText(readFile(file)));
     };
@@ -47,7 +47,7 @@ void Desktop::askForFile(Callback<const std::string&> answer) {
 }
 
 Desktop::Dialog VirtualDesktop::fileDialog(Purpose, const std::string&) {
-    return [file = chosenFile](std::stop_token) { return file; };
+    return [file = chosenFile](StopToken) { return file; };
 }
 
 } // namespace platform

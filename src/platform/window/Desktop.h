@@ -26,7 +26,7 @@ public:
 
 protected:
     /// Runs on a worker, and gives an empty path when the player cancels.
-    using Dialog = std::function<std::filesystem::path(std::stop_token)>;
+    using Dialog = std::function<std::filesystem::path(StopToken)>;
     enum class Purpose { Open, Save };
 
     virtual void launch(const std::string& link) = 0;

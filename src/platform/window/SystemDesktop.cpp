@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// What the program prints. It is started without a shell, and ended early when `stop` is requested.
-std::string outputOf(std::vector<std::string> command, const std::stop_token& stop) {
+std::string outputOf(std::vector<std::string> command, const StopToken& stop) {
     std::vector<char*> arguments;
     for (std::string& word : command)
         arguments.push_back(word.data());
@@ -35,7 +35,7 @@ std::string outputOf(std::vector<std::string> command, const std::stop_token& st
         throw Error("Cannot run {}: {}", command.front(), std::generic_category().message(failure));
 
     const ScopeExit reap([&] { waitpid(child, nullptr, 0); });
-    const std::stop_callback interrupt(stop, [&] { kill(child, SIGTERM); });
+    const StopCallback interrupt(stop, [&] { kill(child, SIGTERM); });
     std::string output;
     std::array<char, 256> buffer;
     for (ssize_t count; (count = read(ends[0], buffer.data(), buffer.size())) > 0;)
@@ -59,7 +59,7 @@ Desktop::Dialog SystemDesktop::fileDialog(Purpose purpose, const std::string& su
     std::vector<std::string> command{"zenity", "--file-selection"};
     if (purpose == Purpose::Save)
         command.insert(command.end(), {"--save", "--confirm-overwrite", "--filename=" + suggestedName});
-    return [command](std::stop_token stop) { return fs::path(trim(outputOf(command, stop))); };
+    return [command](StopToken stop) { return fs::path(trim(outputOf(command, stop))); };
 }
 
 } // namespace platform

@@ -28,7 +28,7 @@ protected:
         return join(std::exchange(said, {}), " ");
     }
 
-    static int loudness() { return *std::ranges::max_element(runtime().audio().lastMix().samples); }
+    static int loudness() { return *ranges::max_element(runtime().audio().lastMix().samples); }
 
     std::vector<std::string> said;
 };

@@ -65,7 +65,7 @@ TEST_F(Cloud, HintsWithoutTheirLevelGiveAnEmptySlotAndTheSlotsEndAtTheFirstGapPa
 
     const Value slots = parseJson(inCloud())["levels"];
     ASSERT_EQ(slots.list().size(), 21u);
-    EXPECT_TRUE(std::ranges::all_of(slots.list(), &Value::isNull));
+    EXPECT_TRUE(ranges::all_of(slots.list(), &Value::isNull));
 }
 
 TEST_F(Cloud, ADamagedRecordChangesNothingAndIsReplaced) {

@@ -75,7 +75,7 @@ TEST_F(Configuration, AnUnsoundRemoteCopyLeavesNoTraceAndTheLocalFileIsUsed) {
         EXPECT_EQ(coinsAfterStart(), localCoins) << copy;
     }
     // Each start also misses the main file's copy.
-    EXPECT_EQ(std::ranges::count(logLines(), usingLocal), 12);
+    EXPECT_EQ(ranges::count(logLines(), usingLocal), 12);
 }
 
 TEST_F(Configuration, ACopyThatTheGameCannotStartFromIsSetAsideAndTheStartGoesOn) {
@@ -105,7 +105,7 @@ TEST_F(Configuration, ACopyThatTheGameCannotStartFromIsSetAsideAndTheStartGoesOn
 }
 
 TEST_F(Configuration, ASilentServerOrAGarbledAnswerIsGivenThreeSeconds) {
-    const auto fallbacks = [&] { return std::ranges::count(logLines(), usingLocal); };
+    const auto fallbacks = [&] { return ranges::count(logLines(), usingLocal); };
     for (const bool silent : {true, false}) {
         silent ? server.stall(mainCopy) : server.serve(mainCopy, "<html>");
         const auto before = fallbacks();

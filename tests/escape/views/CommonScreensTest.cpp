@@ -80,7 +80,7 @@ protected:
 
     Ref<DisplayObject> layer(std::string_view name) const {
         const auto shown = visibleObjects();
-        const auto found = std::ranges::find(shown, name, [](const auto& object) { return object->name(); });
+        const auto found = ranges::find(shown, name, [](const auto& object) { return object->name(); });
         return found == shown.end() ? nullptr : *found;
     }
 

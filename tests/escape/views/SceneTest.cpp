@@ -121,7 +121,7 @@ TEST_F(SceneTest, ALoopingVideoWithoutAFileIsAskedForOnce) {
     enterHall();
     goRight();
     run("do anim_item_play id:static\nwait 2");
-    EXPECT_EQ(std::ranges::count(logLines(), "Stream not found"), 1);
+    EXPECT_EQ(ranges::count(logLines(), "Stream not found"), 1);
 }
 
 TEST_F(SceneTest, TheLevelCompleteScreenShowsTheSceneAsThePlayerLeftIt) {

@@ -21,7 +21,7 @@ protected:
     /// The peak of the mix after some time, the tone at full volume being 1.
     double loudnessAfter(double seconds) {
         pass(seconds);
-        return *std::ranges::max_element(audio->lastMix().samples) / 4096.0;
+        return *ranges::max_element(audio->lastMix().samples) / 4096.0;
     }
 
     std::unique_ptr<Audio> audio = openAudio(AudioOutput::Loopback, fetcher);

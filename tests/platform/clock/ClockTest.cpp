@@ -102,7 +102,7 @@ TEST_F(Clocks, RealTimeGoesOnWhileTheStageIsStopped) {
 TEST_F(Clocks, ARunOffScreenRepeatsItsChanceAndItsDate) {
     const auto draw = [] {
         std::vector<int> numbers(200);
-        std::ranges::generate(numbers, [] { return runtime().environment().randomBelow(6); });
+        ranges::generate(numbers, [] { return runtime().environment().randomBelow(6); });
         return numbers;
     };
     const auto first = draw();

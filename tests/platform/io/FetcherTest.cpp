@@ -114,7 +114,7 @@ TEST_F(Fetching, StalledRequestsHoldUpNoFileAndEndWhenCancelled) {
     EXPECT_THAT(asker->heard, ElementsAre("file"));
     EXPECT_TRUE(tasks.isBusy(Work::Network));
 
-    std::ranges::for_each(requests, &Job::cancel);
+    ranges::for_each(requests, &Job::cancel);
     EXPECT_FALSE(tasks.isBusy(Work::Network));
 }
 

@@ -1,8 +1,7 @@
 #include "drive/core/Driver.h"
 
+#include "base/Chars.h"
 #include "platform/io/Files.h"
-
-#include <charconv>
 
 namespace drive {
 namespace {
@@ -34,11 +33,10 @@ const std::string& Arguments::word(std::size_t index) const {
 
 double Arguments::number(std::size_t index) const {
     const std::string& digits = word(index);
-    double value = 0;
-    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (failure != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+    const std::optional<double> value = numberFromChars(digits);
+    if (!value || !std::isfinite(*value))
         throw Error("'{}' is not a number", digits);
-    return value;
+    return *value;
 }
 
 void Driver::init() {

@@ -78,7 +78,7 @@ void expectColour(Robot& robot, const Arguments& arguments) {
         throw Error("The point lies outside the window");
     const auto expected = static_cast<std::uint32_t>(std::stoul(arguments.word(2), nullptr, 16));
     const std::uint8_t* pixel = shot.at(x, y);
-    const bool near = std::ranges::all_of(std::array{0, 1, 2}, [&](int channel) {
+    const bool near = ranges::all_of(std::array{0, 1, 2}, [&](int channel) {
         return std::abs(pixel[channel] - static_cast<int>(expected >> (16 - 8 * channel) & 0xFF)) <= tolerance;
     });
     if (!near)

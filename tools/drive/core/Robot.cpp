@@ -25,7 +25,7 @@ std::vector<Point> searchPoints(const Rectangle& area) {
             points.push_back(
                 {area.x + area.width * (column + 0.5) / searchGrid, area.y + area.height * (row + 0.5) / searchGrid});
     }
-    std::ranges::stable_sort(points, {}, [&](Point point) { return (point - area.center()).length(); });
+    ranges::stable_sort(points, {}, [&](Point point) { return (point - area.center()).length(); });
     return points;
 }
 
@@ -151,7 +151,7 @@ std::vector<Ref<DisplayObject>> Robot::visibleObjects() const {
     std::vector<Ref<DisplayObject>> found;
     collectVisible(refTo(&runtime().stage()), found);
     collectVisible(refTo(&runtime().nativeStage()), found);
-    std::ranges::reverse(found);
+    ranges::reverse(found);
     return found;
 }
 
@@ -172,7 +172,7 @@ std::vector<std::string> Robot::visibleTexts() const {
 }
 
 bool Robot::seesText(std::string_view part) const {
-    return std::ranges::any_of(visibleTexts(), [&](const std::string& text) {
+    return ranges::any_of(visibleTexts(), [&](const std::string& text) {
         return replaceAll(text, "\n", " ").find(part) != std::string::npos;
     });
 }

@@ -24,7 +24,7 @@ std::vector<std::string> audibleSounds() {
 
 void expectHeard(const std::string& name, bool expected) {
     const auto sounds = audibleSounds();
-    if ((std::ranges::count(sounds, name) > 0) != expected)
+    if ((ranges::count(sounds, name) > 0) != expected)
         throw Error("The audible sounds are: {}", join(sounds, " | "));
 }
 

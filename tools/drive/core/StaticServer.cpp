@@ -27,7 +27,7 @@ constexpr std::array pictureSizes{PictureSize{"_icon.", 190, 190}, PictureSize{"
 
 std::string pictureFor(const std::string& path) {
     const auto known =
-        std::ranges::find_if(pictureSizes, [&](const auto& size) { return path.find(size.kind) != std::string::npos; });
+        ranges::find_if(pictureSizes, [&](const auto& size) { return path.find(size.kind) != std::string::npos; });
     const PictureSize size = known == pictureSizes.end() ? PictureSize{"", 256, 256} : *known;
     Bitmap picture(size.width, size.height);
     for (std::size_t byte = 0; byte < picture.pixels.size(); ++byte) {

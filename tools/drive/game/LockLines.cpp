@@ -131,7 +131,7 @@ void Locksmith::solveGears(int turns) {
 /// The first resistor takes the thousands of the target, and two equal ones in parallel the rest.
 void Locksmith::solveResistors() {
     const auto texts = robot.visibleTexts();
-    const auto label = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("U="); });
+    const auto label = ranges::find_if(texts, [](const std::string& text) { return text.starts_with("U="); });
     if (label == texts.end())
         throw Error("No voltage is shown");
     const int target = leadingInt(label->substr(2)) * 5 / 2;

@@ -52,7 +52,7 @@ const auto& anyOf(const Range& choices) {
 }
 
 bool isInside(const Ref<DisplayObject>& object, std::initializer_list<std::string_view> layers) {
-    return object && (std::ranges::count(layers, object->name()) > 0 || isInside(object->parent(), layers));
+    return object && (ranges::count(layers, object->name()) > 0 || isInside(object->parent(), layers));
 }
 
 } // namespace

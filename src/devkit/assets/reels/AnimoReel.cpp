@@ -13,7 +13,7 @@ typename Parts::mapped_type partNamed(const Parts& parts, std::string_view name)
 
 template <class Text>
 Ref<Text> textNamed(const std::vector<Ref<Text>>& texts, std::string_view name) {
-    const auto found = std::ranges::find_if(texts, [&](const auto& text) { return text->name() == name; });
+    const auto found = ranges::find_if(texts, [&](const auto& text) { return text->name() == name; });
     return found == texts.end() ? nullptr : *found;
 }
 

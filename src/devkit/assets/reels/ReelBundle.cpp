@@ -11,7 +11,7 @@ AnimoReelBundle::AnimoReelBundle() = default;
 AnimoReelBundle::~AnimoReelBundle() = default;
 
 void AnimoReelBundle::loadBundle(Ref<const Bytes> data, Callback<const std::string&> failed) {
-    const auto read = [data = std::move(data), scale = runtime().stage().contentScaleFactor()](std::stop_token) {
+    const auto read = [data = std::move(data), scale = runtime().stage().contentScaleFactor()](StopToken) {
         return LibraryArchive::read(*data, scale);
     };
     reading_.cancel();

@@ -28,7 +28,7 @@ std::vector<Unit> unitsOfFlat(const ActionVo& action) {
     // An object that is listed both to be enabled and to be disabled is toggled.
     const auto takeSwitches = [&](Unit::Key enable, Unit::Key disable, Unit::Key toggle) {
         const auto lists = [&](Unit::Key key, const std::string& id) {
-            return std::ranges::count(action.flat(key).ids, id) > 0;
+            return ranges::count(action.flat(key).ids, id) > 0;
         };
         const auto add = [&](Unit::Key key, const std::string& id) {
             units.emplace_back().type = key;

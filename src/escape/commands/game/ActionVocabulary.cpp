@@ -92,9 +92,9 @@ void queueWord(const Word& word, const Unit& unit, CommandQueue& queue) {
 } // namespace
 
 void queueCommandsOf(const ActionUnitVo& unit, const ILevelModel& level, CommandQueue& queue) {
-    if (const auto word = std::ranges::find(words, unit.type, &Word::key); word != std::end(words))
+    if (const auto word = ranges::find(words, unit.type, &Word::key); word != std::end(words))
         queueWord(*word, unit, queue);
-    else if (const auto toggle = std::ranges::find(toggles, unit.type, &Toggle::key); toggle != std::end(toggles))
+    else if (const auto toggle = ranges::find(toggles, unit.type, &Toggle::key); toggle != std::end(toggles))
         for (const std::string& id : unit.ids)
             queue.add(toggle->commandFor(level, id), {{"id", id}});
 }

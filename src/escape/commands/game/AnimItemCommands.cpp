@@ -53,11 +53,10 @@ void ReleaseAnimationLockCommand::execute() {
 }
 
 bool ReleaseAnimationLockCommand::showsLockingAnimation() const {
-    return std::ranges::any_of(levelModel->currentLocation()->currentView()->animItemList(),
-                               [&](const auto& placement) {
-                                   const auto animation = levelModel->getAnimItemById(placement->id());
-                                   return animation->lockGame() && animation->enabled() && animation->playing();
-                               });
+    return ranges::any_of(levelModel->currentLocation()->currentView()->animItemList(), [&](const auto& placement) {
+        const auto animation = levelModel->getAnimItemById(placement->id());
+        return animation->lockGame() && animation->enabled() && animation->playing();
+    });
 }
 
 } // namespace escape

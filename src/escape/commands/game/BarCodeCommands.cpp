@@ -16,7 +16,7 @@ void HandleReceivedBarCodeCommand::execute() {
     const Texts codes = item->barCode().value_or(Texts());
     if (!item->locked())
         logd("Item already unlocked!");
-    else if (std::ranges::count(codes, barCodeModel->result()) == 0)
+    else if (ranges::count(codes, barCodeModel->result()) == 0)
         logd("Cannot unlock item. Barcodes don't match. Item barcodes: " + join(codes, ","));
     else
         run<UnlockItemCommand>({{"id", item->id()}});

@@ -24,7 +24,7 @@ void DebugLevelCharsCommand::execute() {
 
     const auto print = [](std::string_view what, size_t count) { logcmd(formatText("{}: {}", what, count)); };
     print("Total items", levelModel->itemList().size());
-    print("Collectable items", std::ranges::count_if(levelModel->itemList(), &IItemModel::collectable));
+    print("Collectable items", ranges::count_if(levelModel->itemList(), &IItemModel::collectable));
     print("Minigames", levelModel->miniGameList().size());
     print("Locations", levelModel->locationList().size());
     print("Views / screens", views);

@@ -44,7 +44,7 @@ void InitiateLaunchMiniGameCommand::actOn(IMiniGameModel& miniGame) {
 
 bool InitiateLaunchMiniGameCommand::guardsHold(const CompleteGuardsVo& guards) const {
     const auto allAre = [&](const Texts& ids, auto lookUp, auto flag, bool wanted) {
-        return std::ranges::all_of(ids, [&](const std::string& id) {
+        return ranges::all_of(ids, [&](const std::string& id) {
             const auto object = (*levelModel.*lookUp)(id);
             return ensure(object != nullptr, unknownIdRefusal, id) && (*object.*flag)() == wanted;
         });

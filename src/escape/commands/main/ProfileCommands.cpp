@@ -18,7 +18,7 @@ void GetUserIdCommand::execute() {
 
 std::string GetUserIdCommand::recoveredId() const {
     const auto slots = storedSlots();
-    if (std::ranges::count(slots, storeKeys::userId) > 0) {
+    if (ranges::count(slots, storeKeys::userId) > 0) {
         const auto aside = setAside(storeKeys::userId);
         logFailure(formatText("The record of the player's id is damaged. It is kept as {}, and the id is looked for "
                               "in the player's other records.",

@@ -17,12 +17,12 @@ bool isRecordOrAbsent(const Value& value) {
 
 bool isListOf(const Value& value, bool (*isElement)(const Value&)) {
     return value.isNull() ||
-           (value.isList() && value.list().size() <= maxLevels && std::ranges::all_of(value.list(), isElement));
+           (value.isList() && value.list().size() <= maxLevels && ranges::all_of(value.list(), isElement));
 }
 
 bool hasNumbers(const Value& record, std::initializer_list<const char*> keys) {
     return isRecordOrAbsent(record) &&
-           std::ranges::all_of(keys, [&](const char* key) { return isCountOrAbsent(record[key]); });
+           ranges::all_of(keys, [&](const char* key) { return isCountOrAbsent(record[key]); });
 }
 
 bool isProfile(const Value& user) {
@@ -54,12 +54,12 @@ bool exceeds(const Value& left, const Value& right) {
 
 Value getLevelById(const Value& levels, const Value& id) {
     log("getLevelById: " + id.toText());
-    const auto found = std::ranges::find(levels.list(), id, [](const Value& level) { return level["id"]; });
+    const auto found = ranges::find(levels.list(), id, [](const Value& level) { return level["id"]; });
     return found == levels.list().end() ? Value() : *found;
 }
 
 bool hasCompletedMore(const Value& levels, const Value& otherLevels) {
-    return std::ranges::any_of(levels.list(), [&](const Value& level) {
+    return ranges::any_of(levels.list(), [&](const Value& level) {
         const Value other = level.present() ? getLevelById(otherLevels, level["id"]) : Value();
         return other.present() && ((level["isComplete"].truthy() && !other["isComplete"].truthy()) ||
                                    exceeds(level["completeTimes"], other["completeTimes"]));
@@ -130,7 +130,7 @@ List mergedById(const Value& cloud, const Value& local, Value (*mergeOne)(const 
     for (const Value& element : cloud.list()) {
         if (!element.isRecord() || element["id"].isNull())
             continue;
-        const auto same = std::ranges::find(merged, element["id"], [](const Value& other) { return other["id"]; });
+        const auto same = ranges::find(merged, element["id"], [](const Value& other) { return other["id"]; });
         if (same == merged.end())
             merged.push_back(element);
         else

@@ -21,7 +21,7 @@ CommandDataListVo::CommandDataListVo(const ClassRegistry& registry) {
 }
 
 const CommandDataVo* CommandDataListVo::findByAlias(std::string_view alias) const {
-    const auto found = std::ranges::find(commands, alias, &CommandDataVo::alias);
+    const auto found = ranges::find(commands, alias, &CommandDataVo::alias);
     return alias.empty() || found == commands.end() ? nullptr : &*found;
 }
 

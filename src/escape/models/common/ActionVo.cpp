@@ -50,7 +50,7 @@ constexpr ActionWord vocabulary[]{
 };
 
 const ActionWord* findWord(Unit::Key key) {
-    const auto found = std::ranges::find(vocabulary, key, &ActionWord::key);
+    const auto found = ranges::find(vocabulary, key, &ActionWord::key);
     return found == std::end(vocabulary) ? nullptr : found;
 }
 
@@ -109,7 +109,7 @@ ActionVo::ActionVo(const Value& action, const std::string& apiVersion)
 
 const ActionUnitVo& ActionVo::flat(ActionUnitVo::Key key) const {
     static const Unit empty;
-    const auto found = std::ranges::find(flatUnits, key, &Unit::type);
+    const auto found = ranges::find(flatUnits, key, &Unit::type);
     return found == flatUnits.end() ? empty : *found;
 }
 

@@ -16,7 +16,7 @@ void CrossPromoModel::init() {
     for (const Value& row : *rows_)
         if (const auto vo = make<CrossPromoGameVo>(row); vo->enabled)
             games_.push_back(modelFactory->getInstance<ICrossPromoGameModel>(vo));
-    std::ranges::stable_sort(games_, {}, thresholdOf);
+    ranges::stable_sort(games_, {}, thresholdOf);
 }
 
 Ref<ICrossPromoGameModelImmutable> CrossPromoModel::gameModelImmutable() const {
@@ -26,8 +26,8 @@ Ref<ICrossPromoGameModelImmutable> CrossPromoModel::gameModelImmutable() const {
     // Drawing below the highest threshold is the same as drawing again after every miss.
     Environment& environment = runtime().environment();
     const double drawn = environment.random() * std::min(1.0, thresholdOf(games_.back()));
-    const double winning = thresholdOf(*std::ranges::lower_bound(games_, drawn, {}, thresholdOf));
-    const auto tied = std::ranges::equal_range(games_, winning, {}, thresholdOf);
+    const double winning = thresholdOf(*ranges::lower_bound(games_, drawn, {}, thresholdOf));
+    const auto tied = ranges::equal_range(games_, winning, {}, thresholdOf);
     return tied[environment.randomBelow(static_cast<int>(tied.size()))];
 }
 

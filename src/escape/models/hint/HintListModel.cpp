@@ -5,7 +5,7 @@ namespace escape {
 /// A hint that names an object which the level lacks is passed over, so that the move which asked goes on and is
 /// stored.
 Ref<IHintModel> IHintListModel::findSuitableHint(const ILevelModelImmutable& level) const {
-    const auto found = std::ranges::find_if(list(), [&](const auto& hint) {
+    const auto found = ranges::find_if(list(), [&](const auto& hint) {
         try {
             return hint->suits(level);
         } catch (const Error& error) {
@@ -60,7 +60,7 @@ IAppObjectModel& HintListModel::setSnapshot(const Value& record) {
 }
 
 Ref<IHintModel> HintListModel::find(int id) const {
-    const auto found = std::ranges::find(hints, id, [](const auto& hint) { return hint->id(); });
+    const auto found = ranges::find(hints, id, [](const auto& hint) { return hint->id(); });
     return found == hints.end() ? nullptr : *found;
 }
 

@@ -37,7 +37,7 @@ bool fails(const HintConditionVo& condition, const ILevelModelImmutable& level) 
 } // namespace
 
 bool IHintModelImmutable::suits(const ILevelModelImmutable& level) const {
-    return std::ranges::none_of(conditionList(), [&](const auto& condition) {
+    return ranges::none_of(conditionList(), [&](const auto& condition) {
         return fails(*condition, level) || condition->checkPurchased(purchased());
     });
 }

@@ -19,7 +19,7 @@ bool matches(const Value& expected, const Value& actual) {
 } // namespace
 
 bool HintConditionVo::checkMiniGameSnapshot(const Value& progress) const {
-    return std::ranges::any_of(progressSnapshot.record(), [&](const Record::Member& expected) {
+    return ranges::any_of(progressSnapshot.record(), [&](const Record::Member& expected) {
         return progress.record().empty() || !matches(expected.second, progress[expected.first]);
     });
 }

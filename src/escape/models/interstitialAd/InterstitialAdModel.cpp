@@ -9,7 +9,7 @@ IInterstitialAdModel& InterstitialAdModel::showInterstitial(bool shownOnLevelCom
 }
 
 bool InterstitialAdModel::checkShowInterstitialOnLevelComplete(const std::string& level, int timesShown) const {
-    return enabled() && std::ranges::count(levels(), level) > 0 && timesShown < levelCompleteMaxCount();
+    return enabled() && ranges::count(levels(), level) > 0 && timesShown < levelCompleteMaxCount();
 }
 
 bool InterstitialAdModel::checkShowInterstitialOnMainMenu(bool isFirstLaunch, int timesShown) const {

@@ -23,7 +23,7 @@ bool fails(const ExtraConditionVo& condition, const ILevelModelImmutable& level)
 
 bool ILevelModelImmutable::extraConditionMet(const ExtraConditionList& conditionList,
                                              std::string_view conditionType) const {
-    return std::ranges::none_of(conditionList, [&](const auto& condition) {
+    return ranges::none_of(conditionList, [&](const auto& condition) {
         return condition->type == conditionType && fails(*condition, *this);
     });
 }

@@ -166,7 +166,7 @@ void LevelModel::fillSelectionSlot(Ref<IItemModel> item) {
 }
 
 ILevelModel& LevelModel::itemCollected(Ref<IItemModel> item) {
-    if (std::ranges::count(inventory, item) > 0)
+    if (ranges::count(inventory, item) > 0)
         return *this;
     inventory.push_back(item);
     sortInventory();
@@ -190,12 +190,12 @@ void LevelModel::onItemConsumed(const IMessage& message) {
 }
 
 void LevelModel::sortInventory() {
-    std::ranges::stable_sort(inventory, {}, inventoryRank);
+    ranges::stable_sort(inventory, {}, inventoryRank);
 }
 
 void LevelModel::countProgress() {
     const auto total = std::ssize(itemsCountedForProgress);
-    const auto used = std::ranges::count_if(itemsCountedForProgress, [](const auto& item) { return item->consumed(); });
+    const auto used = ranges::count_if(itemsCountedForProgress, [](const auto& item) { return item->consumed(); });
     if (total > 0)
         countedProgress = used == total ? progressBeforeCompletion : static_cast<double>(used) / total;
     logd(formatText("Level progress: {}%", std::lround(countedProgress * 100)));

@@ -11,7 +11,7 @@ OptionalText plainScenarioId(const Value& field) {
     const auto isSpecial = [](unsigned char letter) {
         return letter < ' ' || std::string_view("/\\:%?#").find(letter) != std::string_view::npos;
     };
-    const bool isPlain = !id.empty() && id != "." && id != ".." && std::ranges::none_of(id, isSpecial);
+    const bool isPlain = !id.empty() && id != "." && id != ".." && ranges::none_of(id, isSpecial);
     return isPlain ? OptionalText(id) : std::nullopt;
 }
 
@@ -52,7 +52,7 @@ OptionalText LevelModel::snapshotFault(const Value& record) const {
         locationIds.push_back(entry["id"].toText());
     locationIds.push_back(record["currentLocationId"].toText());
 
-    const auto unknown = std::ranges::find_if(locationIds, [&](const auto& named) { return !locations.find(named); });
+    const auto unknown = ranges::find_if(locationIds, [&](const auto& named) { return !locations.find(named); });
     return unknown == locationIds.end() ? OptionalText() : locationNotFound(*unknown);
 }
 

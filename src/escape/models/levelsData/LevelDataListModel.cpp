@@ -40,7 +40,7 @@ IAppObjectModel& LevelDataListModel::setSnapshot(const Value& record) {
 }
 
 void LevelDataListModel::carry(const Value& stored) {
-    const auto same = std::ranges::find(carried_, stored["id"], [](const Value& level) { return level["id"]; });
+    const auto same = ranges::find(carried_, stored["id"], [](const Value& level) { return level["id"]; });
     if (same == carried_.end())
         carried_.push_back(stored);
     else
@@ -106,17 +106,17 @@ Ref<ILevelDataModel> LevelDataListModel::nextLevel() const {
 }
 
 Ref<ILevelDataModel> LevelDataListModel::firstLockedLevel() const {
-    const auto found = std::ranges::find_if(items_, &ILevelDataModel::locked);
+    const auto found = ranges::find_if(items_, &ILevelDataModel::locked);
     return found == items_.end() ? nullptr : *found;
 }
 
 Ref<ILevelDataModel> LevelDataListModel::find(const Value& id) const {
-    const auto found = std::ranges::find(items_, id.text(), &ILevelDataModel::id);
+    const auto found = ranges::find(items_, id.text(), &ILevelDataModel::id);
     return found == items_.end() ? nullptr : *found;
 }
 
 Ref<ILevelDataModel> LevelDataListModel::neighbour(const Ref<ILevelDataModelImmutable>& level, int step) const {
-    const auto index = std::ranges::find(itemsImmutable_, level) - itemsImmutable_.begin() + step;
+    const auto index = ranges::find(itemsImmutable_, level) - itemsImmutable_.begin() + step;
     return index >= 0 && index < std::ssize(items_) ? items_[static_cast<size_t>(index)] : nullptr;
 }
 

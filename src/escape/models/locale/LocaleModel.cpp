@@ -24,7 +24,7 @@ std::string LocaleModel::get(const std::string& key) const {
 
 void LocaleModel::switchLocale() {
     const auto& codes = table.codes;
-    if (const auto current = std::ranges::find(codes, currentCode); current != codes.end())
+    if (const auto current = ranges::find(codes, currentCode); current != codes.end())
         currentCode = current + 1 == codes.end() ? codes.front() : *(current + 1);
     bubbleMessage(LocaleModelMessage::LOCALE_CHANGED);
 }

@@ -65,7 +65,7 @@ TextTable TextTable::parse(std::string_view csv, const std::vector<std::string>&
     size_t column = 0;
     for (const auto& code : split(unquoted(header), ';')) {
         ++column;
-        if (std::ranges::count(excludedCodes, code) > 0 || table.textsByCode.contains(code))
+        if (ranges::count(excludedCodes, code) > 0 || table.textsByCode.contains(code))
             continue;
         table.codes.push_back(code);
         table.textsByCode[code] = readColumn(lines, column);

@@ -79,7 +79,7 @@ ISettingsModel& SettingsModel::setAssetsQuality(AssetsQuality value) {
 }
 
 ISettingsModel& SettingsModel::set(Switch which, bool value) {
-    change(switches_[which], value, std::ranges::find(rules, which, &SwitchRule::which)->changed);
+    change(switches_[which], value, ranges::find(rules, which, &SwitchRule::which)->changed);
     return *this;
 }
 

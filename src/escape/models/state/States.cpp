@@ -28,7 +28,7 @@ const Transition transitions[] = {
 };
 
 Transition transitionInto(AbstractState state) {
-    const auto found = std::ranges::find(transitions, state, &Transition::state);
+    const auto found = ranges::find(transitions, state, &Transition::state);
     return found == std::end(transitions) ? Transition{} : *found;
 }
 

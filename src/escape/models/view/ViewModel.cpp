@@ -6,7 +6,7 @@ namespace {
 template <class Vo>
 RefList<Vo> readReversed(const Value& field) {
     RefList<Vo> placements = readList<Vo>(field);
-    std::ranges::reverse(placements);
+    ranges::reverse(placements);
     return placements;
 }
 

@@ -8,7 +8,7 @@ StandIn::StandIn(std::vector<std::string> answers) : knownAnswers(std::move(answ
 
 void StandIn::setAnswer(std::string_view line) {
     const auto name = line.substr(0, line.find(' '));
-    if (std::ranges::find(knownAnswers, name) == knownAnswers.end())
+    if (ranges::find(knownAnswers, name) == knownAnswers.end())
         throw Error("Unknown answer '{}'; this service knows: {}", name, join(knownAnswers, ", "));
     answer = name;
     text = trim(line.substr(name.size()));

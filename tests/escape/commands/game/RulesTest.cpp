@@ -62,7 +62,7 @@ Texts RulesTest::inventory() const {
     Texts ids;
     for (const auto& carried : level()->collectedItemsImmutable())
         ids.push_back(carried->id());
-    std::ranges::sort(ids);
+    ranges::sort(ids);
     return ids;
 }
 

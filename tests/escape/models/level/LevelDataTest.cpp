@@ -36,8 +36,10 @@ TEST_F(LevelData, BrokenDataIsRefusedWithItsObjectAndKey) {
         {R"({"miniGameList": [{"correctValueIsRandom": {"type": "digit"}}]})", "Count should be > 0!"},
         {R"({"miniGameList": [{"correctValueIsRandom": {"type": "digit", "count": 2e9}}]})", "Count should be <="},
     };
-    for (const auto& [changes, error] : cases)
-        EXPECT_THAT(errorOf([&] { start(smallLevel(changes)); }), HasSubstr(error)) << changes;
+    for (const auto& [changes, error] : cases) {
+        const auto level = smallLevel(changes);
+        EXPECT_THAT(errorOf([&] { start(level); }), HasSubstr(error)) << changes;
+    }
 }
 
 TEST_F(LevelData, ItemsAndPlacementsAreReversedSoTheLastOfAnIdIsFound) {

@@ -56,7 +56,7 @@ TEST_F(Level, ItemsOfTheViewJustLeftReturnToTheirFirstState) {
 TEST_F(Level, TheSelectionFollowsTheItems) {
     start();
     level->setSelectedItem_20(item("key")).setSelectedItem_20(item("key"));
-    EXPECT_EQ(std::ranges::count(heard(), "SELECTED_ITEM_CHANGED"), 3);
+    EXPECT_EQ(ranges::count(heard(), "SELECTED_ITEM_CHANGED"), 3);
     level->itemConsumed(item("candle"));
     EXPECT_EQ(level->selectedItem(), item("key"));
     level->itemConsumed(item("key"));
@@ -109,7 +109,7 @@ TEST_F(Level, StarsSurviveAResetAndAreRestoredOnce) {
     level->starCollected("moon").resetToInitial();
     level->levelStarListModel()->setSnapshot(parseJson(R"({"starList": [{"id": "sun"}, {"id": "moon"}]})"));
     EXPECT_EQ(toJson(level->levelStarListModel()->snapshot()), R"({"starList":[{"id":"moon"},{"id":"sun"}]})");
-    EXPECT_EQ(std::ranges::count(heard(), "STAR_COLLECTED"), 1);
+    EXPECT_EQ(ranges::count(heard(), "STAR_COLLECTED"), 1);
 }
 
 } // namespace

@@ -72,7 +72,8 @@ TEST_F(LevelSnapshot, ARecordThatCannotBeAppliedChangesNothing) {
         {R"({"locationList": [{"id": "attic"}]})", "Location 'attic' not found!"},
     };
     for (const auto& [damage, fault] : cases) {
-        EXPECT_EQ(errorOf([&] { level->setSnapshot(with(other, damage)); }), fault);
+        const Value damaged = with(other, damage);
+        EXPECT_EQ(errorOf([&] { level->setSnapshot(damaged); }), fault);
         EXPECT_EQ(stored(), before);
     }
 }

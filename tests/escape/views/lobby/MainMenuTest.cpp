@@ -104,7 +104,7 @@ TEST_F(MainMenu, TheGameListSpacesItsTilesByThePanelThatTheConfigurationNames) {
         std::vector<double> tops;
         for (const auto& tile : layers("game_list_item"))
             tops.push_back(tile->globalBounds().y);
-        std::ranges::sort(tops);
+        ranges::sort(tops);
         ASSERT_GE(tops.size(), 2u) << panel;
         EXPECT_NEAR(tops[1] - tops[0], spacing, 0.5) << panel;
     }

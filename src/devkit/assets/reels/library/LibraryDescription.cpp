@@ -94,9 +94,9 @@ public:
 
         movie.labels = {{0, MovieDescription::firstFrameLabel},
                         {movie.numFrames - 1, MovieDescription::lastFrameLabel}};
-        std::ranges::copy_if(labels, std::back_inserter(movie.labels),
-                             [&](const FrameLabel& label) { return label.frame < movie.numFrames; });
-        std::ranges::stable_sort(movie.labels, {}, &FrameLabel::frame);
+        ranges::copy_if(labels, std::back_inserter(movie.labels),
+                        [&](const FrameLabel& label) { return label.frame < movie.numFrames; });
+        ranges::stable_sort(movie.labels, {}, &FrameLabel::frame);
         return movie;
     }
 
@@ -108,7 +108,7 @@ private:
         layer.flipbook = fields.has("flipbook");
         if (layer.keyframes.empty())
             fields.fail("has no keyframes");
-        if (!std::ranges::is_sorted(layer.keyframes, {}, &Keyframe::index))
+        if (!ranges::is_sorted(layer.keyframes, {}, &Keyframe::index))
             fields.fail("has keyframes out of order");
         return layer;
     }
@@ -221,7 +221,7 @@ LibraryDescription LibraryDescription::read(const Value& json) {
     library.movies = fields.each("movies", "movie", "id",
                                  [&](const Fields& movie) { return MovieReader(library.baseScale).read(movie); });
     library.textureGroups = fields.each("textureGroups", "a texture group", {}, readGroup);
-    std::ranges::stable_sort(library.textureGroups, {}, &TextureGroup::scaleFactor);
+    ranges::stable_sort(library.textureGroups, {}, &TextureGroup::scaleFactor);
     const NestingCheck check(library.movies);
     return library;
 }
@@ -230,7 +230,7 @@ std::vector<AtlasDescription> LibraryDescription::atlasesFor(double contentScale
     if (textureGroups.empty())
         return {};
     const auto tooFine =
-        std::ranges::upper_bound(textureGroups, Value(contentScaleFactor).toInt(), {}, &TextureGroup::scaleFactor);
+        ranges::upper_bound(textureGroups, Value(contentScaleFactor).toInt(), {}, &TextureGroup::scaleFactor);
     return (tooFine == textureGroups.begin() ? tooFine : std::prev(tooFine))->atlases;
 }
 

@@ -31,7 +31,7 @@ void strike(DisplayObject& display, const Pose& pose) {
 MovieLayer::MovieLayer(const LayerDescription& description, const Library& library)
     : description_(description),
       isBlank_(!description.flipbook &&
-               std::ranges::none_of(description.keyframes, [](const Keyframe& key) { return key.ref.has_value(); })) {
+               ranges::none_of(description.keyframes, [](const Keyframe& key) { return key.ref.has_value(); })) {
     const Keyframe* previous = nullptr;
     for (const Keyframe& keyframe : description.keyframes) {
         if (previous && previous->ref == keyframe.ref)
@@ -56,7 +56,7 @@ void MovieLayer::drawFrame(int frame) {
         return displays_[current_]->setVisible(false);
 
     const auto& keyframes = description_.keyframes;
-    const auto begun = std::ranges::upper_bound(keyframes, frame, {}, &Keyframe::index) - keyframes.begin();
+    const auto begun = ranges::upper_bound(keyframes, frame, {}, &Keyframe::index) - keyframes.begin();
     switchTo(begun > 0 ? static_cast<size_t>(begun - 1) : 0);
 
     const Keyframe& keyframe = keyframes[current_];

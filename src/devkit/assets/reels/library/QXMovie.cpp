@@ -22,11 +22,11 @@ void QXMovie::dispose() {
 }
 
 bool QXMovie::hasLabel(std::string_view label) const {
-    return std::ranges::count(description_->labels, label, &FrameLabel::name) > 0;
+    return ranges::count(description_->labels, label, &FrameLabel::name) > 0;
 }
 
 int QXMovie::frameOf(std::string_view label) const {
-    const auto found = std::ranges::find(description_->labels, label, &FrameLabel::name);
+    const auto found = ranges::find(description_->labels, label, &FrameLabel::name);
     if (found == description_->labels.end())
         throw Error("Movie '{}' has no label '{}'", id(), label);
     return found->frame;
@@ -106,7 +106,7 @@ void QXMovie::show(int frame) {
 }
 
 void QXMovie::announceLabels(int frame) const {
-    for (const FrameLabel& label : std::ranges::equal_range(description_->labels, frame, {}, &FrameLabel::frame))
+    for (const FrameLabel& label : ranges::equal_range(description_->labels, frame, {}, &FrameLabel::frame))
         labelPassed(label.name);
 }
 

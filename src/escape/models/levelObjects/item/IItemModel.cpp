@@ -3,11 +3,11 @@
 namespace escape {
 
 bool IItemModelImmutable::containsItemToUnlock(const std::string& itemId) const {
-    return unlocksItems() && std::ranges::count(*unlocksItems(), itemId) > 0;
+    return unlocksItems() && ranges::count(*unlocksItems(), itemId) > 0;
 }
 
 bool IItemModelImmutable::canBeManuallyCombined() const {
-    return std::ranges::none_of(config().combines, &CombineVo::disableManualCombine);
+    return ranges::none_of(config().combines, &CombineVo::disableManualCombine);
 }
 
 OptionalText IItemModelImmutable::currentStateSoundId() const {
@@ -36,15 +36,15 @@ bool IItemModelImmutable::actsOnTouch() const {
 bool IItemModelImmutable::collectsStarsOnTouch() const {
     if (!hasTouch() || !config().onTouch->actionUnitList)
         return false;
-    return std::ranges::any_of(*config().onTouch->actionUnitList,
-                               [](const ActionUnitVo& unit) { return unit.type == ActionUnitVo::COLLECT_STARS; });
+    return ranges::any_of(*config().onTouch->actionUnitList,
+                          [](const ActionUnitVo& unit) { return unit.type == ActionUnitVo::COLLECT_STARS; });
 }
 
 bool IItemModelImmutable::isUsedWith(const std::string& itemId) const {
     const auto names = [&itemId](const Ref<ActionVo>& action) {
         return action && action->actionUnitList &&
-               std::ranges::any_of(*action->actionUnitList,
-                                   [&itemId](const ActionUnitVo& unit) { return unit.withItemId == itemId; });
+               ranges::any_of(*action->actionUnitList,
+                              [&itemId](const ActionUnitVo& unit) { return unit.withItemId == itemId; });
     };
     return names(config().onTouch) || names(onInteractSuccess());
 }

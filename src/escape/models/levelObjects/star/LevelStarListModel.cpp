@@ -12,7 +12,7 @@ IAppObjectModel& LevelStarModel::setSnapshot(const Value& record) {
 }
 
 bool LevelStarListModel::isStarCollected(const std::string& id) const {
-    return std::ranges::any_of(stars, [&](const auto& star) { return star->id() == id; });
+    return ranges::any_of(stars, [&](const auto& star) { return star->id() == id; });
 }
 
 ILevelStarListModel& LevelStarListModel::starCollected(const std::string& id) {

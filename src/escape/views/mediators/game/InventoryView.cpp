@@ -131,7 +131,7 @@ void InventoryView::onItemSelection(const IMessage& message) {
 
 void InventoryView::onSelectedItemChanged() {
     if (const auto selected = levelModel->selectedItemImmutable())
-        column->scrollToItem(static_cast<int>(std::ranges::find(cells, cellOf(selected)) - cells.begin()));
+        column->scrollToItem(static_cast<int>(ranges::find(cells, cellOf(selected)) - cells.begin()));
     updateZoomButton();
 }
 

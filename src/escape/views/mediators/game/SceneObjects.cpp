@@ -40,7 +40,7 @@ RefList<ILevelObjectUI> SceneObjects::byDepth() const {
     RefList<ILevelObjectUI> all(labelUIList.begin(), labelUIList.end());
     all.insert(all.end(), itemUIList.begin(), itemUIList.end());
     all.insert(all.end(), animUIList.begin(), animUIList.end());
-    std::ranges::stable_sort(all, {}, [](const auto& ui) { return ui->depth(); });
+    ranges::stable_sort(all, {}, [](const auto& ui) { return ui->depth(); });
     return all;
 }
 

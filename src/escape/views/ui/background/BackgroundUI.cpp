@@ -47,12 +47,12 @@ void BackgroundUI::clearBg() {
 }
 
 int BackgroundUI::currentBgIndex() const {
-    const auto shown = std::ranges::find_if(slots, [](const Slot& slot) { return slot.loader->image()->visible(); });
+    const auto shown = ranges::find_if(slots, [](const Slot& slot) { return slot.loader->image()->visible(); });
     return shown == slots.end() ? -1 : static_cast<int>(shown - slots.begin());
 }
 
 bool BackgroundUI::isLoading() const {
-    return std::ranges::count(slots, Picture::Awaited, &Slot::picture) > 0;
+    return ranges::count(slots, Picture::Awaited, &Slot::picture) > 0;
 }
 
 void BackgroundUI::settle(Slot& slot, Picture outcome) {

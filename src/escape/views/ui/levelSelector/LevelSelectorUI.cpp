@@ -13,7 +13,7 @@ void LevelSelectorUI::update() {
     AbstractPanelUI::update();
     for (const auto& row : rows_)
         row->update();
-    const auto selected = std::ranges::find_if(rows_, [](const auto& row) { return row->selected(); });
+    const auto selected = ranges::find_if(rows_, [](const auto& row) { return row->selected(); });
     if (selected != rows_.end())
         pane_->scrollToItem(static_cast<int>(selected - rows_.begin()), true);
 }

@@ -110,7 +110,7 @@ bool AbstractMiniGameUI::fits(const std::string& itemId) const {
 
 bool AbstractMiniGameUI::waitsForItem() const {
     return unlockWithItemIdList &&
-           std::ranges::any_of(*unlockWithItemIdList, [this](const std::string& id) { return !item(id)->consumed(); });
+           ranges::any_of(*unlockWithItemIdList, [this](const std::string& id) { return !item(id)->consumed(); });
 }
 
 bool AbstractMiniGameUI::firstUnlockItemIsUsed() const {
