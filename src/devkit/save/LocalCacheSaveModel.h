@@ -1,7 +1,8 @@
-/// The saves on this device. A failure is logged, and the game goes on.
+/// The saves on this device. A failure is logged and announced, and the game goes on.
 #pragma once
 
 #include "devkit/save/ISaveModel.h"
+#include "platform/io/LocalStore.h"
 
 namespace devkit {
 
@@ -10,12 +11,16 @@ public:
     bool initialized() const override { return true; }
     bool enabled() const override { return true; }
     Value snapshot() const override { return loaded; }
+    void init() override;
 
     ISaveModel& initialize() override { return *this; }
     ISaveModel& save(const std::string& slot, const Value& snapshot, const Callback<>& done = {}) override;
     ISaveModel& load(const std::string& slot, const Callback<>& done = {}) override;
 
 private:
+    /// SAVING_FAILS or STARTED_AFRESH, each once a run.
+    void announce(LocalStore::Trouble trouble);
+
     Value loaded;
 };
 
