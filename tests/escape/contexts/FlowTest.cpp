@@ -111,6 +111,14 @@ TEST_F(Flow, ALevelThatCannotBeLoadedSaysSoAndKeepsItsProgress) {
     EXPECT_TRUE(find<ILevelModel>()->getItemById("key")->collected());
 }
 
+TEST_F(Flow, FollowingTheHintsFailsWhereALevelThatCannotBeLoadedLeadsBackToTheLobby) {
+    startGame();
+    writeAppFile("levels/level_0/config.json", "{");
+    run("do level_start");
+    EXPECT_THAT(errorOf([&] { run("follow hints door"); }), HasSubstr("without being completed"));
+    EXPECT_FALSE(console->context("game"));
+}
+
 TEST_F(Flow, AMiniGameThatCannotBeLoadedLeadsBackToTheLobby) {
     startLevel("level_0");
     run("do minigame_init miniGameId:safe");
