@@ -19,7 +19,7 @@ void AbstractLevelCompleteUI::update() {
         timeValueLabel_->setLabel(TimeFormatUtils::formatSeconds(playTime() / 1000));
     showRating(*container(), std::min(starsCount(), catalogue->totalLevelStarsCount()));
     if (picture_)
-        picture_->loadImage(pictureAddress());
+        picture_->loadImage(pictureAddress(), DrawnSize::of(*placeholder_->canvas()));
     updateShareButtons();
 }
 
