@@ -3,6 +3,7 @@
 #include "platform/Runtime.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/TouchRouter.h"
+#include "platform/io/LocalStore.h"
 #include "platform/io/Tasks.h"
 #include "platform/text/TextInput.h"
 #include "platform/window/Screen.h"
@@ -30,6 +31,11 @@ void FrameLoop::advanceClocks(double seconds) {
     game_.realClock().advanceTime(seconds);
     if (game_.stage().isStarted())
         game_.frameClock().advanceTime(std::min(seconds, longestFrame));
+}
+
+/// All that this frame saved reaches the store together, before the player sees its outcome.
+void FrameLoop::commitSaves() {
+    game_.guarded([this] { game_.localStore().commit(game_.realClock().elapsedTime()); });
 }
 
 bool FrameLoop::needsDrawing() const {
@@ -64,6 +70,9 @@ void FrameLoop::on(WindowSize size) {
 void FrameLoop::on(Activation activation) {
     game_.nativeStage().requestRedraw();
     game_.application().setActive(activation.active);
+    // A phone may end a game in the background without a word.
+    if (!activation.active)
+        commitSaves();
 }
 
 void FrameLoop::on(Exposure) {

@@ -36,6 +36,7 @@ private:
     void deliverAnswers();
     void finishLocalWork();
     void advanceClocks(double seconds);
+    void commitSaves();
     bool needsDrawing() const;
 
     void on(const PointerInput& pointer);

@@ -39,6 +39,7 @@ void FrameLoop::runFrame() {
         return;
 
     advanceClocks(seconds);
+    commitSaves();
     if (!offScreen && needsDrawing())
         game_.guarded([this] { game_.screen().refresh(); });
 }

@@ -52,8 +52,13 @@ CommandLine::CommandLine(const std::string& description, Options& options)
     const auto addText = [this](const char* name, const char* kind, const char* help, auto store) {
         return parser_->add_option_function<std::string>(name, store, help)->type_name(kind);
     };
+    // An empty folder would quietly mean the default one, and another player's saves.
     const auto addFolder = [&](const char* name, fs::path& folder, const char* help) {
-        addText(name, "DIR", help, [&folder](const std::string& text) { folder = text; });
+        addText(name, "DIR", help, [&folder, name](const std::string& text) {
+            if (text.empty())
+                throw Error("{} needs a folder", name);
+            folder = text;
+        });
     };
     addFolder("--app-dir", options.appDir, "Configuration and assets (default: app/ beside the program)");
     addFolder("--data-dir", options.dataDir, "Saved games (default: $XDG_DATA_HOME/larkmont)");

@@ -22,7 +22,8 @@ TEST(Options, AreReadFromTheCommandLineAndCompletedWithDefaults) {
 }
 
 TEST(Options, ThatMakeNoSenseEndTheProgramWithAFailure) {
-    for (const char* argument : {"--window=800", "--window=0x600", "--window=8x6x4", "--platform=amiga", "--cheat"}) {
+    for (const char* argument : {"--window=800", "--window=0x600", "--window=8x6x4", "--platform=amiga", "--cheat",
+                                 "--data-dir=", "--app-dir=", "--cloud-dir="}) {
         Options options;
         EXPECT_NE(parse(options, {argument}).value_or(0), 0) << argument;
     }

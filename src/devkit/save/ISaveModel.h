@@ -5,7 +5,8 @@
 
 namespace devkit {
 
-LARKMONT_ENUM(SaveModelMessage, SAVE_SUCCESS, LOAD_SUCCESS, SAVE_ERROR, LOAD_ERROR, FAIL);
+/// The local store sends the last two: saving has begun to fail, or a damaged store was set aside for a fresh one.
+LARKMONT_ENUM(SaveModelMessage, SAVE_SUCCESS, LOAD_SUCCESS, SAVE_ERROR, LOAD_ERROR, FAIL, SAVING_FAILS, STARTED_AFRESH);
 
 class ISaveModelImmutable : public virtual IModel {
 public:

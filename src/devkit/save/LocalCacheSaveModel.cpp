@@ -2,6 +2,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/io/LocalStore.h"
+#include "platform/io/Tasks.h"
 
 namespace devkit {
 
@@ -19,14 +20,23 @@ Value readSnapshot(const std::string& slot) {
 
 } // namespace
 
+void LocalCacheSaveModel::init() {
+    AbstractSaveModel::init();
+    // Told between frames, as the frame loop finds out when it commits, and never inside the call that saved.
+    const Callback<LocalStore::Trouble> announcing(this, &LocalCacheSaveModel::announce);
+    runtime().localStore().onTrouble([announcing](LocalStore::Trouble trouble) {
+        runtime().tasks().post(Callback<>::unowned([announcing, trouble] { announcing(trouble); }));
+    });
+}
+
+void LocalCacheSaveModel::announce(LocalStore::Trouble trouble) {
+    bubbleMessage(trouble == LocalStore::Trouble::SavingFails ? SaveModelMessage::SAVING_FAILS
+                                                              : SaveModelMessage::STARTED_AFRESH);
+}
+
+/// The record reaches the file with the others of its frame, and the store reports that.
 ISaveModel& LocalCacheSaveModel::save(const std::string& slot, const Value& snapshot, const Callback<>& done) {
-    try {
-        runtime().localStore().write(slot, toJson(Record{{"snapshot", snapshot}}));
-        log("Snapshot saved!");
-    } catch (const std::exception& error) {
-        log("Warning: cannot save snapshot for some reasons!");
-        log(error.what());
-    }
+    runtime().localStore().write(slot, toJson(Record{{"snapshot", snapshot}}));
     done();
     return *this;
 }

@@ -1,7 +1,8 @@
-/// The saves on this device. A failure is logged, and the game goes on.
+/// The saves on this device. A failure is logged and announced, and the game goes on.
 #pragma once
 
 #include "devkit/save/ISaveModel.h"
+#include "platform/io/LocalStore.h"
 
 namespace devkit {
 
@@ -10,6 +11,7 @@ public:
     bool initialized() const override { return true; }
     bool enabled() const override { return true; }
     Value snapshot() const override { return loaded; }
+    void init() override;
 
     ISaveModel& initialize() override { return *this; }
     ISaveModel& save(const std::string& slot, const Value& snapshot, const Callback<>& done = {}) override;
@@ -22,6 +24,9 @@ public:
     static constexpr std::string_view asidePrefix = "damaged_";
 
 private:
+    /// SAVING_FAILS or STARTED_AFRESH, each once a run.
+    void announce(LocalStore::Trouble trouble);
+
     Value loaded;
 };
 

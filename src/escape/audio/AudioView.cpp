@@ -1,5 +1,7 @@
 #include "escape/audio/AudioView.h"
 
+#include "platform/io/Fetcher.h"
+
 namespace escape {
 namespace {
 
@@ -64,7 +66,16 @@ void AudioView::clickOn(std::initializer_list<Enum> messages) {
 
 Ref<SoundChannel> AudioView::playFile(const std::string& id, const Playback& playback) {
     const std::string url = formatText("{}sounds/{}.mp3", *baseAssetsPath, id);
-    return runtime().audio().play(url, playback, {this, [url] { throw Error("Sound not found: {}", url); }});
+    return runtime().audio().play(url, playback,
+                                  {this, [url](const std::string& reason) { soundFailed(url, reason); }});
+}
+
+/// A sound that the data names and the game lacks is a fault of the data; a damaged one is passed over.
+void AudioView::soundFailed(const std::string& url, const std::string& reason) {
+    std::error_code unknown;
+    if (!Fetcher::isRemote(url) && !std::filesystem::exists(runtime().fetcher().fileAt(url), unknown))
+        throw Error("Sound not found: {}", url);
+    log(formatText("Cannot play {}: {}", url, reason));
 }
 
 void AudioView::onMusicChanged() {

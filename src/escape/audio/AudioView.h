@@ -34,6 +34,7 @@ protected:
 
 private:
     Ref<SoundChannel> playFile(const std::string& id, const Playback& playback);
+    static void soundFailed(const std::string& url, const std::string& reason);
     void pauseTheme();
     void onMusicChanged();
     void onAppActiveChanged();

@@ -3,6 +3,7 @@
 #include "devkit/assets/reels/ReelBundle.h"
 #include "devkit/obb/ObbModel.h"
 #include "devkit/utils/PlatformUtils.h"
+#include "escape/commands/common/AlertCommands.h"
 #include "escape/commands/common/CloudCommands.h"
 #include "escape/commands/common/ExitCommands.h"
 #include "escape/commands/common/ProgressCommands.h"
@@ -61,6 +62,17 @@ void MainContext::addListeners() {
     addMessageListener(AppModelMessage::APP_LEVEL_CHANGED, {this, &MainContext::appLevelChanged});
     addMessageListener(SettingsModelMessage::SHOW_STATS_CHANGED, {this, &MainContext::showStatsChanged});
     addMessageListener(SettingsModelMessage::POPULATED, {this, &MainContext::showStatsChanged});
+    addMessageListener(SaveModelMessage::SAVING_FAILS, {this, [this] { warn("alert_saving_fails_text"); }});
+    addMessageListener(SaveModelMessage::STARTED_AFRESH, {this, [this] { warn("alert_saves_started_afresh_text"); }});
+}
+
+/// The player reads it, and plays on.
+void MainContext::warn(const std::string& textKey) {
+    const AlertVoBuilder alert{.title = interfaceText("alert_common_warning_title"),
+                               .text = interfaceText(textKey),
+                               .okLabel = interfaceText("alert_common_ok"),
+                               .closingMeansOk = true};
+    executeCommand<ShowAlertCommand>({{"vo", alert.build()}});
 }
 
 void MainContext::mainResourcesModelInitialized() {

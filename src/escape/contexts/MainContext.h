@@ -28,6 +28,7 @@ public:
 
 private:
     void addListeners();
+    void warn(const std::string& textKey);
     void mainResourcesModelInitialized();
     void createOBBModel();
     void gotOBBFile(const IMessage& message);

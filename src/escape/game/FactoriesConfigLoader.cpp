@@ -36,6 +36,14 @@ std::string staticBaseURLOf(const Value& mainFile) {
     return address.toText();
 }
 
+Value parseLocalFile(const Bytes& file, const std::string& name) {
+    try {
+        return parseJson(asFileText(file));
+    } catch (const Error& fault) {
+        throw Error("Cannot read {}: {}", name, fault.what());
+    }
+}
+
 std::optional<Value> parseRemoteCopy(const Bytes& file) {
     try {
         return parseJson(asFileText(file));
@@ -118,7 +126,7 @@ void FactoriesConfigLoader::configLoaded(Outcome<Bytes>& file) {
         return failStart(file.error);
     }
     runStartStep([&] {
-        localJson = parseJson(asFileText(*file));
+        localJson = parseLocalFile(*file, fileName());
         logVersion(app);
         if (configSuffix.empty())
             staticBaseURL = staticBaseURLOf(localJson);

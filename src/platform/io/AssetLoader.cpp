@@ -3,6 +3,9 @@
 #include "platform/Runtime.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/io/Fetcher.h"
+#include "platform/io/Limits.h"
+
+#include <atomic>
 
 namespace platform {
 namespace {
@@ -21,10 +24,26 @@ Value parseJsonFile(ByteView content, const std::string& address) {
     }
 }
 
+/// Pictures from a server say how large they are; what they say is counted until the picture has been handed over.
+std::atomic<std::int64_t> downloadedPixelsInFlight = 0;
+
+std::shared_ptr<void> reserveDownloadedPixels(ByteView content, std::int64_t mostPixels, const std::string& address) {
+    const std::int64_t pixels = pixelsOf(content).value_or(0);
+    if (mostPixels > 0 && pixels > mostPixels)
+        throw Error("Cannot decode {}: {} pixels is more than its place on the screen needs ({})", address, pixels,
+                    mostPixels);
+    if (downloadedPixelsInFlight.fetch_add(pixels) + pixels > limits::downloadedPicturesInFlight) {
+        downloadedPixelsInFlight -= pixels;
+        throw Error("Cannot decode {}: too many downloaded pictures are on their way at once", address);
+    }
+    return {nullptr, [pixels](void*) { downloadedPixelsInFlight -= pixels; }};
+}
+
 } // namespace
 
 struct AssetLoader::Decoded {
     std::variant<Bytes, Value, Bitmap, TextureAtlas::Regions> content;
+    std::shared_ptr<void> reservation;
 };
 
 /// The loads that are on their way; dropping it abandons them.
@@ -59,8 +78,8 @@ void AssetLoader::enqueueOptional(const std::string& address) {
     queue.back().required = false;
 }
 
-void AssetLoader::enqueueTexture(const std::string& address, const std::string& name) {
-    queue.push_back({address, name, Kind::Texture});
+void AssetLoader::enqueueTexture(const std::string& address, const std::string& name, std::int64_t mostPixels) {
+    queue.push_back({address, name, Kind::Texture, true, mostPixels});
 }
 
 void AssetLoader::loadQueue(Callback<double> progress, Callback<const std::string&> failed) {
@@ -80,7 +99,12 @@ void AssetLoader::loadQueue(Callback<double> progress, Callback<const std::strin
 AssetLoader::Decoded AssetLoader::decode(const Request& request, Bytes content) {
     switch (request.kind) {
     case Kind::Json: return {parseJsonFile(content, request.address)};
-    case Kind::Texture: return {decodeBitmap(content, request.address, ChannelOrder::Bgra)};
+    case Kind::Texture: {
+        auto reservation = Fetcher::isRemote(request.address)
+                               ? reserveDownloadedPixels(content, request.mostPixels, request.address)
+                               : nullptr;
+        return {decodeBitmap(content, request.address, ChannelOrder::Bgra), std::move(reservation)};
+    }
     case Kind::Atlas: return {TextureAtlas::parseRegions(asText(content), request.address)};
     default: return {std::move(content)};
     }

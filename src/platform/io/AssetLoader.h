@@ -18,8 +18,8 @@ public:
     void enqueue(const std::string& address);
     /// As enqueue(), for a file that may be absent or damaged without failing the queue.
     void enqueueOptional(const std::string& address);
-    /// A picture, whatever its address ends in.
-    void enqueueTexture(const std::string& address, const std::string& name);
+    /// A picture, whatever its address ends in. One from a server that has more than `mostPixels` is refused.
+    void enqueueTexture(const std::string& address, const std::string& name, std::int64_t mostPixels = 0);
 
     /// Loads all that is queued, at once. `progress` hears the share that is done, and exactly 1, once, at the end.
     /// When a required file fails, the rest is abandoned and `failed` hears the reason, which names the file; without
@@ -52,6 +52,7 @@ private:
         std::string name;
         Kind kind;
         bool required = true;
+        std::int64_t mostPixels = 0;
     };
 
     struct Decoded;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform::limits {
 
@@ -14,5 +15,7 @@ constexpr std::size_t zipEntry = 64 * megabyte;
 constexpr std::size_t decodedSound = 256 * megabyte;
 /// The longest side of a picture or a video frame, in pixels.
 constexpr int pictureSide = 8192;
+/// The pixels of downloaded pictures that may be decoded or wait to be shown at one time: 256 MB of them.
+constexpr std::int64_t downloadedPicturesInFlight = 64 * megabyte;
 
 } // namespace platform::limits

@@ -5,6 +5,7 @@
 #include "platform/io/Files.h"
 #include "support/BakedFixture.h"
 #include "support/Inbox.h"
+#include "support/LoopbackServer.h"
 #include "support/MediaFiles.h"
 #include "support/StageTest.h"
 
@@ -251,6 +252,27 @@ TEST_F(Bundles, ALoosePictureAnswersItsLastLoadWhetherItArrivesOrNot) {
     runFrames(2);
     EXPECT_THAT(inbox.take(), ElementsAre("FAILED"));
     EXPECT_THAT(log.lines, Contains(HasSubstr("gone.png")));
+}
+
+TEST_F(Bundles, APictureFromAServerWithFarMorePixelsThanItsPlaceIsRefusedByName) {
+    LoopbackServer server;
+    makePicture(folder.path / "huge.png", "blue", 3000, 3000);
+    makePicture(folder.path / "fitting.png", "blue", 600, 300);
+    for (const char* name : {"huge.png", "fitting.png"})
+        server.serve("/" + std::string(name), std::string(asText(readFile(folder.path / name))));
+    const auto loader = make<ImageLoader>();
+    inbox.listen(*loader, {ImageLoaderMessage::COMPLETE, ImageLoaderMessage::FAILED});
+    const auto answer = [&](const std::string& name) {
+        loader->loadImage(server.url("/" + name), {200, 100});
+        std::vector<std::string> heard;
+        waitUntil([&] { return !(heard = inbox.take()).empty(); }, 10);
+        return heard;
+    };
+    const CapturedLog log;
+
+    EXPECT_THAT(answer("huge.png"), ElementsAre("FAILED"));
+    EXPECT_THAT(log.lines, Contains(AllOf(HasSubstr("huge.png"), HasSubstr("more than its place"))));
+    EXPECT_THAT(answer("fitting.png"), ElementsAre("COMPLETE"));
 }
 
 } // namespace

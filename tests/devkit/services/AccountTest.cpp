@@ -60,14 +60,19 @@ TEST_F(Account, LocalSnapshotsOutliveTheGameUntilTheirSlotIsEmptied) {
     EXPECT_EQ(local->load("garbled").snapshot(), Value());
 }
 
-TEST_F(Account, ALocalStoreThatCannotBeOpenedWarnsAndTheGameGoesOn) {
+TEST_F(Account, ALocalStoreThatCannotBeWrittenIsAnnouncedOnceAndTheGameGoesOn) {
     writeFile(dataFolder.path / "blocked", "a file where the data folder should be");
     start(Ios, "blocked");
     bool wentOn = false;
     local->save("user", progress, Callback<>::unowned([&] { wentOn = true; }));
     EXPECT_TRUE(wentOn);
-    EXPECT_THAT(logged.lines, Contains("Warning: cannot save snapshot for some reasons!"));
-    EXPECT_EQ(local->load("user").snapshot(), Value());
+    EXPECT_EQ(heard(), "");
+    EXPECT_EQ(heardAfter(), "SAVING_FAILS");
+    EXPECT_THAT(logged.lines, Contains(HasSubstr("Progress is not being saved")));
+
+    local->save("user", Record{{"coins", 2}});
+    EXPECT_EQ(heardAfter(LocalStore::retrySeconds * 2), "");
+    EXPECT_EQ(local->load("user").snapshot(), Value(Record{{"coins", 2}}));
 }
 
 TEST_F(Account, AnAndroidPlayerSignsInOnceAndIsKnownAtEachStartUntilSigningOut) {

@@ -151,4 +151,12 @@ TEST_F(AudioViews, AMissingFileIsReportedByItsAddressAndTheRestPlaysOn) {
     EXPECT_GT(peak(), 100);
 }
 
+TEST_F(AudioViews, ADamagedFileIsPassedOverWithALineThatNamesIt) {
+    writeAppFile("sounds/greeting_en.mp3", "ID3 and then nothing that sounds");
+    startLevel("level_0");
+    run("do sound_item_play id:greeting \n wait 0.2");
+    EXPECT_TRUE(takeUncaughtErrors().empty());
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("Cannot play ./sounds/greeting_en.mp3")));
+}
+
 } // namespace

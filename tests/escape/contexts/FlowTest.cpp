@@ -155,6 +155,14 @@ TEST_F(Flow, ADamagedRecordOfThePlayersIdIsKeptAsideAndTheIdFoundInTheOtherRecor
         EXPECT_EQ(runtime().localStore().read(slot), damaged);
 }
 
+TEST_F(Flow, FollowingTheHintsFailsWhereALevelThatCannotBeLoadedLeadsBackToTheLobby) {
+    startGame();
+    writeAppFile("levels/level_0/config.json", "{");
+    run("do level_start");
+    EXPECT_THAT(errorOf([&] { run("follow hints door"); }), HasSubstr("without being completed"));
+    EXPECT_FALSE(console->context("game"));
+}
+
 TEST_F(Flow, AMiniGameThatCannotBeLoadedLeadsBackToTheLobby) {
     startLevel("level_0");
     run("do minigame_init miniGameId:safe");

@@ -143,7 +143,8 @@ TEST_F(Configuration, AStartThatCannotGoOnSaysWhyAndExits) {
         std::string reason;
     } faults[] = {
         {"factoriesConfig_desktop.json", std::nullopt, "Factories config loading Error!"},
-        {"factoriesConfig.json", "{", "Cannot start the game"},
+        {"factoriesConfig.json", "{", "Cannot read factoriesConfig.json"},
+        {"factoriesConfig_desktop.json", "{\"engineFactory\": }", "Cannot read factoriesConfig_desktop.json"},
         {"factoriesConfig.json", "{}", "'String$engineStaticBaseURL' should ne defined"},
         {"factoriesConfig.json", without("int$clientWidth"), "'int$clientWidth' not found"},
         {"factoriesConfig.json", without("int$adsMaxVideos"), "'int$adsMaxVideos' not found"},

@@ -49,6 +49,16 @@ TEST_F(MetaModels, TheTopBalanceIsFinal) {
     EXPECT_EQ(user->totalHintsBought(), 4);
 }
 
+TEST_F(MetaModels, CoinsFromTheConfigurationOrTheProfileLieBetweenNoneAndTheTopBalance) {
+    const auto user = configured<IUserModel>({{"userModelInitialCoins", -5}, {"addCoinsAmount", 2'000'000'000}});
+    EXPECT_EQ(std::pair(user->coins(), user->addCoinsAmount()), std::pair(0, 1'000'000));
+    for (const auto& [stored, taken] : {std::pair<Value, int>{-3, 0}, {-1e300, 0}, {7, 7}, {1e300, 1'000'000}}) {
+        user->setSnapshot(Record{{"coins", stored}});
+        EXPECT_EQ(user->coins(), taken) << stored.toText();
+    }
+    EXPECT_THAT(log.lines, Contains(HasSubstr("Cannot take -5 coins from userModelInitialCoins")));
+}
+
 TEST_F(MetaModels, EveryCountdownRunsItsFullLengthAndPausesInTheBackground) {
     const auto user = playerWithCountdown();
     user->startAddCoinsTimer();

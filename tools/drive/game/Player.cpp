@@ -3,6 +3,7 @@
 #include "escape/commands/common/ExitCommands.h"
 #include "escape/models/alert/AlertModel.h"
 #include "escape/models/hint/HintListModel.h"
+#include "escape/models/levelProxy/LevelProxyDataModel.h"
 #include "escape/models/scenario/ScenarioPlayerModel.h"
 #include "escape/models/state/StateModel.h"
 #include "escape/models/textHint/TextHintModel.h"
@@ -56,6 +57,9 @@ void Player::followHints(const std::string& exitItem) {
         else
             tapLayer("hintBtn");
     }
+    // A level that failed to load, or failed on the way, also ends in the lobby.
+    if (!console->find<ILevelProxyDataModel>("main")->complete())
+        throw Error("The level was left without being completed");
 }
 
 bool Player::clearTheWay() {

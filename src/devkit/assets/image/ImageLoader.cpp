@@ -7,10 +7,11 @@ constexpr auto assetName = "tex";
 
 } // namespace
 
-IImageLoader& ImageLoader::loadImage(const std::string& url) {
+IImageLoader& ImageLoader::loadImage(const std::string& url, DrawnSize drawnAt) {
     container_->removeChild(std::exchange(picture_, nullptr), true);
     assetManager_->purge();
-    assetManager_->enqueueTexture(url, assetName);
+    const double side = std::max(1.0, oversize * std::max(drawnAt.width, drawnAt.height));
+    assetManager_->enqueueTexture(url, assetName, static_cast<std::int64_t>(side * side));
     assetManager_->loadQueue({this, &ImageLoader::onProgress}, {this, &ImageLoader::onFailure});
     return *this;
 }

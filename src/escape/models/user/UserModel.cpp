@@ -6,13 +6,22 @@ namespace {
 /// A stored balance above this counts as the top balance.
 constexpr int largestOrdinaryBalance = 10'000;
 
+/// Coins that the configuration or a stored profile gives lie between none and the top balance.
+int coinsWithin(int coins, std::string_view source) {
+    const int within = std::clamp(coins, 0, IUserModel::maxCoins);
+    if (within != coins)
+        log(formatText("Cannot take {} coins from {}: {} are taken", coins, source, within));
+    return within;
+}
+
 } // namespace
 
 using enum UserModelMessage;
 
 void UserModel::init() {
     AbstractAppObjectModelImmutable::init();
-    coins_ = initialCoins_;
+    coins_ = coinsWithin(initialCoins_, "userModelInitialCoins");
+    freeCoins_ = coinsWithin(addCoinsAmount_, "addCoinsAmount");
     if (addCoinsInterval() > 0)
         addCoinsTimer_ = make<RealTimer>(1000, 0, Callback<>(this, &UserModel::countSecond));
 }
@@ -31,7 +40,7 @@ IAppObjectModel& UserModel::setSnapshot(const Value& record) {
         return *this;
 
     if (const Value& stored = record["coins"]; stored.present())
-        coins_ = stored.toInt() > largestOrdinaryBalance ? maxCoins : stored.toInt();
+        coins_ = stored.toInt() > largestOrdinaryBalance ? maxCoins : coinsWithin(stored.toInt(), "the profile");
     rewardedAdsWatched_ = record["totalRewardedAdsWatched"].intOr(rewardedAdsWatched_);
     levelCompletePromotions_ = record["totalLvlCompleteInterstitialAdsWatched"].intOr(levelCompletePromotions_);
     mainMenuPromotions_ = record["totalMainMenuInterstitialAdsWatched"].intOr(mainMenuPromotions_);

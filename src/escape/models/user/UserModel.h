@@ -19,7 +19,7 @@ public:
     int totalLvlCompleteInterstitialAdsWatched() const override { return levelCompletePromotions_; }
     int totalMainMenuInterstitialAdsWatched() const override { return mainMenuPromotions_; }
     int addCoinsInterval() const override { return addCoinsInterval_; }
-    int addCoinsAmount() const override { return addCoinsAmount_; }
+    int addCoinsAmount() const override { return freeCoins_; }
     int timeLeftToAddCoins() const override { return addCoinsTimeLeft_; }
 
     IUserModel& setCoins(int value) override;
@@ -52,6 +52,7 @@ private:
     Ref<RealTimer> addCoinsTimer_;
     int addCoinsTimePassed_ = 0;
     int addCoinsTimeLeft_ = 0;
+    int freeCoins_ = 0;
     bool timerPaused_ = false;
 };
 

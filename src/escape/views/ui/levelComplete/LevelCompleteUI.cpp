@@ -79,7 +79,7 @@ void AbstractLevelCompleteUI::updateShareButtons() {
 void AbstractLevelCompleteUI::showPicture() {
     const auto scene = levelPicture->pictureOf(catalogue->currentLevelImmutable()->id());
     if (!scene) {
-        picture_->loadImage(pictureAddress());
+        picture_->loadImage(pictureAddress(), DrawnSize::of(*placeholder_->canvas()));
         return;
     }
     if (!scenePicture_)

@@ -24,7 +24,7 @@ ICrossPromoBannerUI& CrossPromoBannerUI::setModel(const Ref<ICrossPromoGameModel
     if (game->imageURL().empty())
         logd("Cannot load banner image... url is null");
     else
-        picture_->loadImage(game->imageURL());
+        picture_->loadImage(game->imageURL(), DrawnSize::of(*movie_->layer("imageHolder")));
     return *this;
 }
 

@@ -15,7 +15,7 @@ public:
     void init() override;
     void dispose() override;
 
-    void load(const std::string& address) { loader_->loadImage(address); }
+    void load(const std::string& address) { loader_->loadImage(address, DrawnSize::of(*placeholder_)); }
 
 protected:
     virtual void fit(const Ref<DisplayObject>& picture, const DisplayObject& placeholder);
