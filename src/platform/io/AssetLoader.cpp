@@ -1,5 +1,7 @@
 #include "platform/io/AssetLoader.h"
 
+#include "platform/io/PictureForms.h"
+
 #include "platform/Runtime.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/io/Fetcher.h"

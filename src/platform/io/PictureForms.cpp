@@ -53,6 +53,13 @@ bool isPng(ByteView data) {
     return asText(data).starts_with("\x89PNG\r\n\x1A\n");
 }
 
+std::optional<std::int64_t> pixelsOf(ByteView encoded) {
+    const auto size = isPng(encoded) ? pngSize(encoded) : isJpeg(encoded) ? jpegSize(encoded) : std::nullopt;
+    if (!size)
+        return std::nullopt;
+    return std::int64_t{size->width} * size->height;
+}
+
 void checkHeader(ByteView encoded, std::string_view name) {
     const auto size = isPng(encoded) ? pngSize(encoded) : isJpeg(encoded) ? jpegSize(encoded) : std::nullopt;
     if (!size)
