@@ -72,13 +72,6 @@ Bitmap::Bitmap(int width, int height) : width(width), height(height) {
     pixels.resize(size);
 }
 
-std::optional<std::int64_t> pixelsOf(ByteView encoded) {
-    const auto size = isPng(encoded) ? pngSize(encoded) : isJpeg(encoded) ? jpegSize(encoded) : std::nullopt;
-    if (!size)
-        return std::nullopt;
-    return std::int64_t{size->width} * size->height;
-}
-
 Bitmap decodeBitmap(ByteView encoded, std::string_view name, ChannelOrder order) {
     checkHeader(encoded, name);
     return isPng(encoded) ? decodePng(encoded, name, order) : decodeJpeg(encoded, name, order);

@@ -33,9 +33,6 @@ struct Bitmap {
 /// A picture for a texture comes in the order that GPUs draw from fastest, so that no frame has to reorder it.
 Bitmap decodeBitmap(ByteView encoded, std::string_view name, ChannelOrder order = ChannelOrder::Rgba);
 
-/// The pixels that a PNG or a JPEG says it has, from its header alone; none for anything else.
-std::optional<std::int64_t> pixelsOf(ByteView encoded);
-
 struct EncodedPicture {
     Bytes content;
     std::string name;

@@ -3,6 +3,8 @@
 
 #include "platform/io/Bytes.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -12,6 +14,9 @@ bool isPng(ByteView data);
 /// The decoders allocate whatever a header asks for, so the header is judged first. Throws an error that holds `name`
 /// for a picture that is not a whole PNG or JPEG, or is too large.
 void checkHeader(ByteView encoded, std::string_view name);
+
+/// The pixels that a PNG or a JPEG says it has, from its header alone; none for anything else.
+std::optional<std::int64_t> pixelsOf(ByteView encoded);
 
 /// Of four-byte pixels, alpha last.
 void premultiply(Bytes& pixels);
