@@ -6,6 +6,7 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/io/Fetcher.h"
 #include "platform/io/Limits.h"
+#include "platform/io/PictureForms.h"
 
 #include <atomic>
 

@@ -47,6 +47,7 @@ void AbstractLevelCompleteUI::initUIComponents() {
 
     placeholder_ = container()->getImageByName("imagePlaceHolder");
     if (placeholder_) {
+        pictureSize_ = DrawnSize::of(*placeholder_->canvas());
         picture_ = uiFactory->getInstance<IImageLoader>();
         picture_->addMessageListener(ImageLoaderMessage::COMPLETE, {this, &AbstractLevelCompleteUI::onPictureLoaded});
     }
@@ -79,7 +80,7 @@ void AbstractLevelCompleteUI::updateShareButtons() {
 void AbstractLevelCompleteUI::showPicture() {
     const auto scene = levelPicture->pictureOf(catalogue->currentLevelImmutable()->id());
     if (!scene) {
-        picture_->loadImage(pictureAddress(), DrawnSize::of(*placeholder_->canvas()));
+        picture_->loadImage(pictureAddress(), pictureSize_);
         return;
     }
     if (!scenePicture_)

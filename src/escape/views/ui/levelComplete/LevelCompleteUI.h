@@ -60,6 +60,8 @@ private:
     Ref<Image> scenePicture_;
     /// Empty once a picture has taken its place.
     Ref<ILumoImage> placeholder_;
+    /// The placeholder goes once the first picture has taken its place.
+    DrawnSize pictureSize_;
     Ref<Tween> zoomIn_ = make<Tween>();
 };
 

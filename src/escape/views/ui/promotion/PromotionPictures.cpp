@@ -3,7 +3,7 @@
 namespace escape {
 
 PromotionPicture::PromotionPicture(Ref<IImageLoader> loader, Ref<DisplayObject> placeholder)
-    : loader_(std::move(loader)), placeholder_(std::move(placeholder)) {}
+    : loader_(std::move(loader)), placeholder_(std::move(placeholder)), drawnAt_(DrawnSize::of(*placeholder_)) {}
 
 void PromotionPicture::init() {
     loader_->addMessageListener(ImageLoaderMessage::COMPLETE, {this, &PromotionPicture::replacePlaceholder});

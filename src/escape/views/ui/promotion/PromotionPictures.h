@@ -15,7 +15,7 @@ public:
     void init() override;
     void dispose() override;
 
-    void load(const std::string& address) { loader_->loadImage(address, DrawnSize::of(*placeholder_)); }
+    void load(const std::string& address) { loader_->loadImage(address, drawnAt_); }
 
 protected:
     virtual void fit(const Ref<DisplayObject>& picture, const DisplayObject& placeholder);
@@ -25,6 +25,8 @@ private:
 
     Ref<IImageLoader> loader_;
     Ref<DisplayObject> placeholder_;
+    /// The placeholder goes once the first picture has taken its place.
+    DrawnSize drawnAt_;
 };
 
 /// A store's badge in the player's language, centred on the placeholder's position. It sends UIMessage::CLICK.
