@@ -6,7 +6,6 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/io/Fetcher.h"
 #include "platform/io/Limits.h"
-#include "platform/io/PictureForms.h"
 
 #include <atomic>
 

@@ -68,13 +68,6 @@ void checkHeader(ByteView encoded, std::string_view name) {
         throw Error("Cannot decode {}: {}x{} pixels is too large", name, size->width, size->height);
 }
 
-std::optional<std::int64_t> pixelsOf(ByteView encoded) {
-    const auto size = isPng(encoded) ? pngSize(encoded) : isJpeg(encoded) ? jpegSize(encoded) : std::nullopt;
-    if (!size)
-        return std::nullopt;
-    return std::int64_t{size->width} * size->height;
-}
-
 void premultiply(Bytes& pixels) {
     for (std::uint8_t* pixel = pixels.data(); pixel != pixels.data() + pixels.size(); pixel += 4) {
         const unsigned alpha = pixel[3];

@@ -18,9 +18,6 @@ std::optional<std::int64_t> pixelsOf(ByteView encoded);
 /// for a picture that is not a whole PNG or JPEG, or is too large.
 void checkHeader(ByteView encoded, std::string_view name);
 
-/// The pixels that a PNG or a JPEG says it has, from its header alone; none for anything else.
-std::optional<std::int64_t> pixelsOf(ByteView encoded);
-
 /// Of four-byte pixels, alpha last.
 void premultiply(Bytes& pixels);
 void undoPremultiplication(Bytes& pixels);
