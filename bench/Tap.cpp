@@ -1,5 +1,7 @@
-/// What one tap costs: the interaction, its actions, the pick of a hint and the committed save.
+/// What one tap costs: the interaction, its actions, the pick of a hint and the committed save. And what a move in a
+/// lock costs: its progress handed to the mini-game, the pick of a hint and the save at the end of the event.
 #include "devkit/save/LocalCacheSaveModel.h"
+#include "escape/commands/game/LevelProgressCommands.h"
 #include "escape/contexts/GameCommandTable.h"
 #include "escape/models/appState/AppModel.h"
 #include "escape/models/hint/HintListModel.h"
@@ -42,7 +44,8 @@ Value roomOfLevers(int count) {
                   {"currentLocationId", "room"},
                   {"movementHistory", Record()},
                   {"locationList", List{Record{{"id", "room"}, {"viewList", views}}}},
-                  {"itemList", items}};
+                  {"itemList", items},
+                  {"miniGameList", List{Record{{"id", "safe"}, {"type", "BigTableLockUI"}}}}};
 }
 
 /// None of them ever suits, so every pick tests them all.
@@ -79,6 +82,19 @@ public:
 
     void tap(const std::string& id) { scene->bubbleMessage(ViewViewMessage::ITEM_CLICKED, Record{{"id", id}}); }
 
+    void openLock() {
+        const auto level = factory->getInstance<ILevelModel>();
+        level->setCurrentMiniGame(level->getMiniGameById("safe"));
+    }
+
+    /// As the host hands a screen's progress on, and the game context stores the level once the event is over.
+    void moveLock(int move) {
+        const List frames{move % 10, move / 10 % 10, move / 100 % 10, 0};
+        scene->bubbleMessage(MiniGameViewMessage::UPDATE_PROGRESS,
+                             Record{{"progressSnapshot", Record{{"currentValue", frames}}}});
+        executeCommand<SaveLevelChangesCommand>();
+    }
+
 private:
     template <class... Models>
     void create() {
@@ -89,7 +105,9 @@ private:
     const Ref<IView> scene = make<AbstractView>();
 };
 
-void tap(benchmark::State& timing) {
+/// Plays `act` once per iteration on a room of `timing.range()` levers.
+template <class Act>
+void measure(benchmark::State& timing, Act act) {
     const auto scratch = std::filesystem::temp_directory_path() / "larkmont-bench";
     Runtime game({.dataDir = scratch, .offScreen = true, .seed = 1});
     registerFrameworkClasses(ClassRegistry::instance());
@@ -104,13 +122,26 @@ void tap(benchmark::State& timing) {
     const auto printing = Log::redirect([](LogChannel, const std::string&) {});
     int next = 0;
     for (auto _ : timing)
-        context->tap(leverId(next++ % count));
+        act(*context, next++, count);
     Log::redirect(printing);
 
     context->disposeWithAllChildren();
     factory->dispose();
 }
 
+void tap(benchmark::State& timing) {
+    measure(timing, [](LeverContext& context, int next, int count) { context.tap(leverId(next % count)); });
+}
+
+void lockMove(benchmark::State& timing) {
+    measure(timing, [](LeverContext& context, int next, int) {
+        if (next == 0)
+            context.openLock();
+        context.moveLock(next + 1);
+    });
+}
+
 } // namespace
 
 BENCHMARK(tap)->Name("Tap")->Arg(200)->Arg(2000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(lockMove)->Name("LockMove")->Arg(200)->Arg(2000)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -64,10 +64,13 @@ private:
     Autowired<ICommandMapper> commandMapper{this};
 };
 
-/// Marks the level as changed since it was stored.
-class NoteLevelChangeCommand final : public LevelCommand {
+/// Marks the level as changed since it was stored. It runs for most messages of the level, and so injects little.
+class NoteLevelChangeCommand final : public AbstractAppCommand {
 public:
     void execute() override;
+
+private:
+    Autowired<ILevelModel> levelModel{this};
 };
 
 /// Stores a changed level, unless a walkthrough is borrowing it: the game context runs this once each event is over.

@@ -24,6 +24,11 @@ void MiniGameModel::reset() {
     progress = {};
 }
 
+void MiniGameModel::complete() {
+    actionIsDue = actionIsDue || !completed;
+    completed = true;
+}
+
 IMiniGameModel& MiniGameModel::setCanComplete(bool value) {
     guardsHeld = value;
     return *this;

@@ -43,7 +43,7 @@ class IMiniGameModel : public virtual IMiniGameModelImmutable, public virtual IA
 public:
     /// Forgets the completion and the progress, but keeps the answer.
     virtual void reset() = 0;
-    /// Makes the completion action due.
+    /// Makes the completion action due, unless it was completed already.
     virtual void complete() = 0;
     virtual IMiniGameModel& setCanComplete(bool value) = 0;
     virtual IMiniGameModel& setProgressSnapshot(const Value& value) = 0;
@@ -72,7 +72,7 @@ public:
     bool isPreparing() const override { return preparing; }
 
     void reset() override;
-    void complete() override { completed = actionIsDue = true; }
+    void complete() override;
     IMiniGameModel& setCanComplete(bool value) override;
     IMiniGameModel& setProgressSnapshot(const Value& value) override;
     void invoke(const OptionalText& params) override;

@@ -48,6 +48,28 @@ TEST_F(LevelProgress, LeavingSavesTheViewUnlessSavingIsStopped) {
     EXPECT_EQ(view(), "attic_1");
 }
 
+TEST_F(LevelProgress, WhatNoTapChangedIsStoredAtOnceAndASolvedLockActsOnlyOnce) {
+    enter(cellar);
+    const auto storedLock = [&](const std::string& id) {
+        for (const Value& record : stored(levelKey())["itemList"].list())
+            if (record["id"].text() == id)
+                return record["locked"].truthy();
+        return true;
+    };
+    order("item_unlock id:parcel");
+    EXPECT_FALSE(storedLock("parcel"));
+
+    order("minigame_current_complete id:code");
+    EXPECT_FALSE(storedLock("hatch"));
+    order("item_lock id:hatch");
+    // Completing it again owes nothing, now or at the next start.
+    order("minigame_current_complete id:code");
+    relaunch();
+    EXPECT_TRUE(level()->getMiniGameById("code")->isCompleted());
+    EXPECT_TRUE(item("hatch")->locked());
+    EXPECT_FALSE(item("parcel")->locked());
+}
+
 TEST_F(LevelProgress, PlayTimeAddsUpOverVisitsAndLeavesOutPauses) {
     enter(attic);
     wait(20);
