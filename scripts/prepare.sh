@@ -19,6 +19,17 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
+# install_web_tools: the browser build's packages, and the browser-automation library of its tests from the npm
+# registry, at the version that tests/web/package-lock.json names. Chromium is Debian's: nothing downloads a browser.
+install_web_tools() {
+    install_missing_packages packages-web.txt
+    command -v npm >/dev/null || install_missing_packages <(echo npm)
+    if [ ! -f tests/web/node_modules/.package-lock.json ] ||
+        [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then
+        PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund
+    fi
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1

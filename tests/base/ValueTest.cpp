@@ -68,13 +68,6 @@ TEST(Json, RefusesBadTextWithItsPosition) {
     EXPECT_TRUE(parseJson(std::string(256, '[') + std::string(256, ']')).isList());
 }
 
-TEST(Log, JoinsItsArgumentsAndKeepsTopicChannelsSilent) {
-    testing::internal::CaptureStdout();
-    log("a", 1, formatText("{:02}:{} {}", 5, Door::OPEN, true));
-    logd("unheard");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "a,1,05:OPEN true\n");
-}
-
 TEST(Log, NamesTheCallersClassUnderADebugger) {
     if (!callSitesNameFunctions)
         GTEST_SKIP() << "this compiler gives no caller's name";

@@ -24,7 +24,12 @@ void PrintTo(Enum constant, std::ostream* out) {
 
 namespace support {
 std::filesystem::path buildFolder() {
+#ifdef __EMSCRIPTEN__
+    // The running program is node: the browser build's tests run in their own folder of the build.
+    return std::filesystem::current_path().parent_path();
+#else
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+#endif
 }
 
 std::filesystem::path testSource(const std::filesystem::path& relative) {

@@ -49,6 +49,9 @@ protected:
 
 /// `{this, &View::onChange}`; the operation takes the message or nothing.
 using MessageListener = Callback<const IMessage&>;
+// Complete before any table of virtual functions names those below: clang for WebAssembly would otherwise type such a
+// name loosely, and a call through it would trap.
+static_assert(sizeof(MessageListener) > 0);
 
 class IMessageDispatcherImmutable : public virtual IDisposableImmutable {
 public:
