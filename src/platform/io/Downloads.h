@@ -24,6 +24,9 @@ struct AwaitingBrowser {
     /// When given, the browser decodes this sound rather than fetching the address: the answer is 16-bit stereo at
     /// soundRate.
     std::shared_ptr<const Bytes> encodedSound{};
+    /// When given, the browser opens this MP4 in a video element kept under the address: the answer is its size, as
+    /// in "640x360".
+    std::shared_ptr<const Bytes> video{};
 };
 
 constexpr int soundRate = 44100;

@@ -8,7 +8,7 @@
 namespace platform::downloads {
 namespace {
 
-enum class Failure { None, Status, Network, TooLarge, TimedOut, Untrusted, Undecodable };
+enum class Failure { None, Status, Network, TooLarge, TimedOut, Untrusted, Undecodable, Unplayable };
 
 struct Download {
     int number = 0;
@@ -31,6 +31,7 @@ std::string reasonFor(Failure failure, int status) {
     case Failure::TimedOut: return "the server did not answer in time";
     case Failure::Untrusted: return "it was redirected to an address that is not trusted";
     case Failure::Undecodable: return "it is not a sound that the browser can decode";
+    case Failure::Unplayable: return "it is not a video that the browser can play";
     case Failure::None: break;
     }
     return "";
@@ -95,6 +96,41 @@ EM_JS(void, fetchInBrowser, (int number, const char* address, double timeout, do
         }
         finish(response.status, 0, bytes);
     })();
+});
+// clang-format on
+
+// The element waits under the address, with a canvas from which its pictures are read, until the decoder closes it.
+// clang-format off
+EM_JS(void, openVideoInBrowser, (int number, const std::uint8_t* mp4, int size, const char* address), {
+    const running = Module.larkmontDownloads = Module.larkmontDownloads || new Map();
+    const videos = Module.larkmontVideos = Module.larkmontVideos || new Map();
+    const key = UTF8ToString(address);
+    const url = URL.createObjectURL(new Blob([HEAPU8.slice(mp4, mp4 + size)], {type: "video/mp4"}));
+    const video = document.createElement("video");
+    const canvas = document.createElement("canvas");
+    running.set(number, null);
+    const finish = (failure, bytes) => {
+        if (!running.delete(number))
+            return;
+        if (bytes)
+            HEAPU8.set(bytes, _larkmont_download_buffer(number, bytes.length));
+        _larkmont_download_done(number, 200, failure);
+    };
+    video.muted = true;
+    video.playsInline = true;
+    video.preload = "auto";
+    video.onloadeddata = () => {
+        canvas.width = video.videoWidth;
+        canvas.height = video.videoHeight;
+        finish(0, new TextEncoder().encode(video.videoWidth + "x" + video.videoHeight));
+    };
+    video.onerror = () => {
+        URL.revokeObjectURL(url);
+        videos.delete(key);
+        finish(7, null);
+    };
+    videos.set(key, {video: video, canvas: canvas, url: url});
+    video.src = url;
 });
 // clang-format on
 
@@ -164,7 +200,9 @@ int start(const AwaitingBrowser& question, std::function<void()> arrived) {
     if (isNew) {
         download->second.number = ++lastNumber;
         addressOf[lastNumber] = address;
-        if (const auto& sound = question.encodedSound)
+        if (const auto& video = question.video)
+            openVideoInBrowser(lastNumber, video->data(), static_cast<int>(video->size()), address.c_str());
+        else if (const auto& sound = question.encodedSound)
             decodeInBrowser(lastNumber, sound->data(), static_cast<int>(sound->size()), soundRate);
         else
             fetchInBrowser(lastNumber, address.c_str(), static_cast<double>(question.options.timeout.count()),
