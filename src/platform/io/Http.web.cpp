@@ -43,7 +43,7 @@ bool namesInvalidHost(const std::string& url) {
     return hostOf(url).ends_with(".invalid");
 }
 
-Bytes httpGet(const std::string& url, const HttpOptions& options, std::stop_token stop) {
+Bytes httpGet(const std::string& url, const HttpOptions& options, StopToken stop) {
     const std::string scheme = schemeOf(url);
     if (scheme != "http" && scheme != "https")
         throw Error("Cannot load {}: Unsupported protocol", url);

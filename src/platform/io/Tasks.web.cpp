@@ -12,9 +12,9 @@ namespace platform {
 
 struct Tasks::Task {
     Work kind;
-    std::function<void(std::stop_token)> work;
+    std::function<void(StopToken)> work;
     std::function<void()> answer;
-    std::stop_source stop{};
+    StopSource stop{};
     bool done = false;
     /// While the work waits for a download, the number to abandon it by; the flag falls when it arrives.
     int download = 0;
@@ -106,7 +106,7 @@ Tasks::~Tasks() {
     }
 }
 
-Job Tasks::start(Work kind, std::function<void(std::stop_token)> work, std::function<void()> answer) {
+Job Tasks::start(Work kind, std::function<void(StopToken)> work, std::function<void()> answer) {
     Task& task = state->tasks.emplace_back(Task{kind, std::move(work), std::move(answer)});
     task.done = !task.work;
     return Job(task.stop);

@@ -33,7 +33,7 @@ void SystemDesktop::launch(const std::string& link) {
 
 Desktop::Dialog SystemDesktop::fileDialog(Purpose, const std::string&) {
     log("Cannot show a file dialog: a page has none");
-    return [](std::stop_token) { return std::filesystem::path(); };
+    return [](StopToken) { return std::filesystem::path(); };
 }
 
 } // namespace platform
