@@ -2,6 +2,7 @@
 
 #include "platform/io/Limits.h"
 #include "platform/io/Owned.h"
+#include "platform/media/Track.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -10,29 +11,45 @@ extern "C" {
 
 namespace platform {
 
+namespace {
+
 /// Turns the decoder's colours into RGBA, at the size of the first frame.
-struct VideoDecoder::Scaler {
+struct Scaler {
     int width;
     int height;
     Owned<SwsContext, sws_freeContext> context;
 };
 
+} // namespace
+
+struct VideoDecoder::Frames {
+    Frames(Bytes mp4, std::string name)
+        : content(std::move(mp4)), track(content, Container::Mp4, Track::Kind::Picture, std::move(name)) {}
+
+    Bitmap toBitmap(const AVFrame& frame);
+
+    Bytes content;
+    Track track;
+    std::unique_ptr<Scaler> scaler;
+};
+
 VideoDecoder::VideoDecoder(Bytes mp4, std::string name)
-    : content(std::move(mp4)), track(content, Container::Mp4, Track::Kind::Picture, std::move(name)) {
-    if (!track.exists())
-        throw track.failure("it holds no video");
+    : frames(std::make_unique<Frames>(std::move(mp4), std::move(name))) {
+    if (!frames->track.exists())
+        throw frames->track.failure("it holds no video");
 }
 
 VideoDecoder::~VideoDecoder() = default;
 
 std::optional<VideoFrame> VideoDecoder::nextFrame(double seconds) {
+    Track& track = frames->track;
     while (const AVFrame* frame = track.nextFrame())
         if (track.endOf(*frame) >= seconds)
-            return VideoFrame{toBitmap(*frame), track.startOf(*frame), track.endOf(*frame)};
+            return VideoFrame{frames->toBitmap(*frame), track.startOf(*frame), track.endOf(*frame)};
     return {};
 }
 
-Bitmap VideoDecoder::toBitmap(const AVFrame& frame) {
+Bitmap VideoDecoder::Frames::toBitmap(const AVFrame& frame) {
     if (std::max(frame.width, frame.height) > limits::pictureSide)
         throw track.failure("its pictures are too large");
     if (!scaler)

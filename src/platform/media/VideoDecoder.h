@@ -2,9 +2,11 @@
 #pragma once
 
 #include "platform/io/Bitmap.h"
-#include "platform/media/Track.h"
+#include "platform/io/Bytes.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -26,13 +28,8 @@ public:
     std::optional<VideoFrame> nextFrame(double seconds);
 
 private:
-    struct Scaler;
-
-    Bitmap toBitmap(const AVFrame& frame);
-
-    Bytes content;
-    Track track;
-    std::unique_ptr<Scaler> scaler;
+    struct Frames;
+    std::unique_ptr<Frames> frames;
 };
 
 } // namespace platform
