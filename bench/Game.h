@@ -51,7 +51,7 @@ private:
     const Silence silence;
     Runtime game{newPlayer()};
     const Ref<drive::Driver> driver = make<drive::Driver>();
-    const Ref<drive::GameConsole> console = drive::launchGame(*driver);
+    const Ref<escape::GameConsole> console = drive::launchGame(*driver);
 };
 
 } // namespace bench

@@ -48,7 +48,7 @@ protected:
 
     /// For the next launch: the platform, the window, the language.
     platform::Options options = testOptions();
-    base::Ref<drive::GameConsole> console;
+    base::Ref<escape::GameConsole> console;
 
 private:
     void overlay(const std::filesystem::path& folder, std::filesystem::copy_options how);

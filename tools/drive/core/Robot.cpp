@@ -1,8 +1,7 @@
 #include "drive/core/Robot.h"
 
 #include "platform/FrameLoop.h"
-#include "platform/input/TouchRouter.h"
-#include "platform/text/TextField.h"
+#include "platform/input/Sight.h"
 #include "platform/window/Screen.h"
 
 namespace drive {
@@ -10,47 +9,9 @@ namespace {
 
 constexpr int tapFrames = 3;
 constexpr int dragMoves = 12;
-/// The search for a touch point tries this many columns and rows.
-constexpr int searchGrid = 41;
 
 bool hasExited() {
     return runtime().application().exitCode().has_value();
-}
-
-/// Points spread over the area, from its middle outwards.
-std::vector<Point> searchPoints(const Rectangle& area) {
-    std::vector<Point> points;
-    for (int row = 0; row < searchGrid; ++row) {
-        for (int column = 0; column < searchGrid; ++column)
-            points.push_back(
-                {area.x + area.width * (column + 0.5) / searchGrid, area.y + area.height * (row + 0.5) / searchGrid});
-    }
-    ranges::stable_sort(points, {}, [&](Point point) { return (point - area.center()).length(); });
-    return points;
-}
-
-bool isWithin(const DisplayObject& object, const DisplayObject& ancestor) {
-    const auto* container = dynamic_cast<const DisplayObjectContainer*>(&ancestor);
-    return container ? container->contains(object) : &object == &ancestor;
-}
-
-/// A widget with a hit test of its own, such as a dial, takes the touches on behalf of its art.
-bool takesTouchFor(const Ref<DisplayObject>& target, const DisplayObject& object) {
-    return isWithin(*target, object) || (target->parent() && isWithin(object, *target));
-}
-
-void collectVisible(const Ref<DisplayObject>& object, std::vector<Ref<DisplayObject>>& found) {
-    if (!object->visible() || object->isMask())
-        return;
-    found.push_back(object);
-    if (const auto container = cast<DisplayObjectContainer>(object)) {
-        for (const auto& child : container->children())
-            collectVisible(child, found);
-    }
-}
-
-bool isFadedOut(const DisplayObject& object) {
-    return object.alpha() == 0 || (object.parent() && isFadedOut(*object.parent()));
 }
 
 } // namespace
@@ -125,56 +86,27 @@ void Robot::send(const WindowEvent& event) {
 }
 
 std::optional<Point> Robot::touchPointOf(const DisplayObject& object) const {
-    const auto stage = object.stage();
-    if (!stage || !object.isVisibleInTree())
-        return std::nullopt;
-    const Rectangle area =
-        stage->stageToWindow().apply(object.globalBounds()).intersected(runtime().screen().size().area());
-    if (area.isEmpty())
-        return std::nullopt;
-    for (const Point point : searchPoints(area)) {
-        if (takesTouchFor(runtime().touches().targetAt(point), object))
-            return point;
-    }
-    return std::nullopt;
+    return sight::touchPointOf(object);
 }
 
 std::optional<Point> Robot::touchPointOfLayer(std::string_view name) const {
-    for (const auto& layer : layersNamed(name)) {
-        if (const auto point = touchPointOf(*layer))
-            return point;
-    }
-    return std::nullopt;
+    return sight::touchPointOfLayer(name);
 }
 
 std::vector<Ref<DisplayObject>> Robot::visibleObjects() const {
-    std::vector<Ref<DisplayObject>> found;
-    collectVisible(refTo(&runtime().stage()), found);
-    collectVisible(refTo(&runtime().nativeStage()), found);
-    ranges::reverse(found);
-    return found;
+    return sight::visibleObjects();
 }
 
 std::vector<Ref<DisplayObject>> Robot::layersNamed(std::string_view name) const {
-    auto layers = visibleObjects();
-    std::erase_if(layers, [&](const auto& layer) { return layer->name() != name; });
-    return layers;
+    return sight::layersNamed(name);
 }
 
 std::vector<std::string> Robot::visibleTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& object : visibleObjects()) {
-        const auto field = cast<TextField>(object);
-        if (field && !field->text().empty() && !isFadedOut(*field))
-            texts.push_back(field->text());
-    }
-    return texts;
+    return sight::visibleTexts();
 }
 
 bool Robot::seesText(std::string_view part) const {
-    return ranges::any_of(visibleTexts(), [&](const std::string& text) {
-        return replaceAll(text, "\n", " ").find(part) != std::string::npos;
-    });
+    return sight::seesText(part);
 }
 
 Bitmap Robot::screenshot() const {

@@ -1,6 +1,6 @@
 #include "drive/core/Driver.h"
 
-#include "platform/audio/Audio.h"
+#include "platform/input/Sight.h"
 #include "platform/services/Services.h"
 #include "platform/services/standins/LocalSharing.h"
 #include "platform/services/standins/StandIns.h"
@@ -13,17 +13,8 @@ void setAnswer(Robot&, const Arguments& arguments) {
     setStandInAnswer(runtime().services(), name, trim(std::string_view(arguments.text()).substr(name.size())));
 }
 
-/// By their file names, without folder and extension.
-std::vector<std::string> audibleSounds() {
-    std::vector<std::string> names;
-    for (const auto& channel : runtime().audio().channels())
-        if (channel->volume() > 0)
-            names.push_back(std::filesystem::path(channel->address()).stem());
-    return names;
-}
-
 void expectHeard(const std::string& name, bool expected) {
-    const auto sounds = audibleSounds();
+    const auto sounds = sight::audibleSounds();
     if ((ranges::count(sounds, name) > 0) != expected)
         throw Error("The audible sounds are: {}", join(sounds, " | "));
 }

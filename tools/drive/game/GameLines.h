@@ -2,9 +2,11 @@
 #pragma once
 
 #include "drive/core/Driver.h"
-#include "drive/game/GameConsole.h"
+#include "escape/console/GameConsole.h"
 
 namespace drive {
+
+using namespace escape;
 
 /// Launches the game with a console attached, and teaches the driver the game's lines.
 Ref<GameConsole> launchGame(Driver& driver);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drive/core/Driver.h"
-#include "drive/game/GameConsole.h"
+#include "drive/game/GameLines.h"
 
 namespace drive {
 

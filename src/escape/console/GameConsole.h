@@ -4,9 +4,7 @@
 #include "escape/console/IAppConsole.h"
 #include "escape/models/state/States.h"
 
-namespace drive {
-
-using namespace escape;
+namespace escape {
 
 /// It keeps no context alive.
 class GameConsole final : public AbstractDisposable, public virtual IAppConsole {
@@ -37,4 +35,4 @@ private:
     std::map<std::string, std::weak_ptr<IContext>> contexts;
 };
 
-} // namespace drive
+} // namespace escape

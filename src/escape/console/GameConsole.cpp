@@ -1,10 +1,10 @@
-#include "drive/game/GameConsole.h"
+#include "escape/console/GameConsole.h"
 
 #include "escape/commands/CommandAliases.h"
 #include "escape/models/commandsData/CommandDataListVo.h"
 #include "escape/models/state/StateModel.h"
 
-namespace drive {
+namespace escape {
 namespace {
 
 std::string contextNameOf(const std::string& alias) {
@@ -61,4 +61,4 @@ AbstractState GameConsole::mainState() const {
     return states ? states->currentState() : AbstractState();
 }
 
-} // namespace drive
+} // namespace escape

@@ -1,0 +1,9 @@
+#include "app/TestHook.h"
+
+namespace app {
+
+Ref<IAppConsole> testConsole() {
+    return nullptr;
+}
+
+} // namespace app
