@@ -10,11 +10,12 @@ add_custom_target(code)     # all the C++, without the assets
 #   path below the target's folder.
 function(larkmont_sources variable folder)
     cmake_parse_arguments(PARSE_ARGV 2 listed "" "" "DESKTOP_ONLY")
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     set(kept)
     foreach(source ${sources})
         cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE relative)
-        string(REGEX MATCH "\\.web\\.cpp$|(^|/)web/" browserOnly ${relative})
+        string(REGEX MATCH "\\.web\\.cpp$|(^|/)web/" browserOnly "${relative}")
         string(REGEX REPLACE "\\.cpp$" ".web.cpp" twin ${source})
         if(EMSCRIPTEN AND NOT browserOnly AND (EXISTS ${twin} OR relative IN_LIST listed_DESKTOP_ONLY))
             continue()
