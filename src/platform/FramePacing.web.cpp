@@ -25,6 +25,7 @@ void FrameLoop::runFrame() {
         return;
     }
     advanceClocks(seconds);
+    commitSaves();
     if (needsDrawing())
         game_.guarded([this] { game_.screen().refresh(); });
 }
