@@ -1,20 +1,18 @@
+#include "platform/io/LocalStore.h"
 #include "platform/io/StoreFile.h"
 
 #include <emscripten.h>
 
-// The page keeps each slot as one entry of the browser's local storage, which answers at once, as the store must. The
-// records are those of saves.db, under keys that name it. The storage writes one entry at a time, so a commit that the
-// storage refuses halfway puts back the entries that it had already replaced: the commit is kept whole or not at all.
+// The page keeps all the slots of saves.db in one entry of the browser's local storage, a record of slots and their
+// records, which answers at once, as the store must. The browser writes an entry whole or not at all, so one commit
+// reaches the storage whole or not at all.
 namespace platform {
 namespace {
 
 constexpr int absent = -1;
-constexpr int blocked = -2;
+constexpr int refused = -2;
 
-enum class Written { Whole = 0, Full = 1, Blocked = 2 };
-
-constexpr std::string_view blockedText =
-    "Cannot use the browser's storage: the browser does not let this page keep anything";
+enum class Written { Whole = 0, Full = 1, Refused = 2 };
 
 // clang-format off
 EM_JS(int, storedLength, (const char* key), {
@@ -30,101 +28,92 @@ EM_JS(void, copyStored, (const char* key, char* buffer, int size), {
     stringToUTF8(window.localStorage.getItem(UTF8ToString(key)) || "", buffer, size);
 });
 
-// The keys below the prefix, each ended by a zero, in one text that the caller frees; none when the storage is blocked.
-EM_JS(char*, storedKeys, (const char* prefix), {
+EM_JS(int, store, (const char* key, const char* text, int size), {
     try {
-        const start = UTF8ToString(prefix);
-        let keys = "";
-        for (let index = 0; index < window.localStorage.length; ++index) {
-            const key = window.localStorage.key(index);
-            if (key !== null && key.startsWith(start))
-                keys += key.substring(start.length) + String.fromCharCode(0);
-        }
-        const size = lengthBytesUTF8(keys) + 1;
-        const text = _malloc(size);
-        stringToUTF8(keys, text, size);
-        return text;
-    } catch (error) {
-        return 0;
-    }
-});
-
-// Takes a JSON object of keys and records. Plain loops: the build's JavaScript minifier mangles destructuring ones.
-EM_JS(int, storeAll, (const char* entries), {
-    let storage;
-    const earlier = [];
-    try {
-        storage = window.localStorage;
-        const records = JSON.parse(UTF8ToString(entries));
-        const keys = Object.keys(records);
-        for (let index = 0; index < keys.length; ++index) {
-            earlier.push({key: keys[index], record: storage.getItem(keys[index])});
-            storage.setItem(keys[index], records[keys[index]]);
-        }
+        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text, size));
         return 0;
     } catch (error) {
-        for (let index = earlier.length - 1; index >= 0; --index) {
-            try {
-                const entry = earlier[index];
-                entry.record === null ? storage.removeItem(entry.key) : storage.setItem(entry.key, entry.record);
-            } catch (ignored) {
-            }
-        }
-        return error && error.name == 'QuotaExceededError' ? 1 : 2;
+        return error && error.name == "QuotaExceededError" ? 1 : 2;
     }
 });
 // clang-format on
 
-class BrowserStoreFile final : public StoreFile {
+const std::string refusal = "the browser does not let this page keep anything";
+
+class PageStoreFile final : public StoreFile {
 public:
-    explicit BrowserStoreFile(std::string prefix) : prefix(std::move(prefix)) {}
+    explicit PageStoreFile(std::string key) : key(std::move(key)) {}
 
     std::optional<std::string> read(std::string_view slot) override {
-        const std::string key = prefix + std::string(slot);
-        const int length = storedLength(key.c_str());
-        if (length == absent)
-            return std::nullopt;
-        if (length == blocked)
-            throw Error(std::string(blockedText));
-        std::string record(static_cast<std::size_t>(length), '\0');
-        copyStored(key.c_str(), record.data(), length);
-        record.resize(static_cast<std::size_t>(length - 1));
-        return record;
+        const Value& record = records()[slot];
+        return record.isText() ? std::optional(record.toText()) : std::nullopt;
     }
 
     std::vector<std::string> slots() override {
-        char* keys = storedKeys(prefix.c_str());
-        if (!keys)
-            throw Error(std::string(blockedText));
         std::vector<std::string> names;
-        for (const char* key = keys; *key; key += names.back().size() + 1)
-            names.emplace_back(key);
-        std::free(keys);
+        for (const auto& [slot, record] : records())
+            names.push_back(slot);
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    void writeAll(const StoreRecords& records, bool) override {
-        Record entries;
-        for (const auto& [slot, record] : records)
-            entries.set(prefix + slot, Value(record));
-        switch (static_cast<Written>(storeAll(toJson(entries).c_str()))) {
+    void writeAll(const StoreRecords& written, bool) override {
+        Record all = records();
+        for (const auto& [slot, record] : written)
+            all.set(slot, record);
+        put(key, toJson(Value(std::move(all))));
+    }
+
+    bool startedAfresh() const override { return setAside; }
+
+private:
+    /// Read anew each time, so that another tab of the game loses nothing that it wrote.
+    Record records() {
+        const auto text = get(key);
+        if (!text)
+            return {};
+        try {
+            if (const Value all = parseJson(*text); all.isRecord())
+                return all.record();
+        } catch (const std::exception&) {
+        }
+        put(key + ".damaged", *text);
+        put(key, "{}");
+        setAside = true;
+        logFailure(formatText("The saves in the browser's storage were damaged. They are kept as {}.damaged, and the "
+                              "game starts afresh.",
+                              key));
+        return {};
+    }
+
+    static std::optional<std::string> get(const std::string& name) {
+        const int length = storedLength(name.c_str());
+        if (length == absent)
+            return std::nullopt;
+        if (length == refused)
+            throw Error("Cannot read the browser's storage: {}", refusal);
+        std::string text(static_cast<std::size_t>(length), '\0');
+        copyStored(name.c_str(), text.data(), length);
+        text.pop_back();
+        return text;
+    }
+
+    static void put(const std::string& name, const std::string& text) {
+        switch (static_cast<Written>(store(name.c_str(), text.data(), static_cast<int>(text.size())))) {
         case Written::Whole: return;
-        case Written::Full: throw Error("Cannot use the browser's storage: it is full");
-        case Written::Blocked: throw Error(std::string(blockedText));
+        case Written::Full: throw Error("Cannot write the browser's storage: it is full");
+        case Written::Refused: throw Error("Cannot write the browser's storage: {}", refusal);
         }
     }
 
-    bool startedAfresh() const override { return false; }
-
-private:
-    std::string prefix;
+    std::string key;
+    bool setAside = false;
 };
 
 } // namespace
 
 std::unique_ptr<StoreFile> openStoreFile(const std::filesystem::path&) {
-    return std::make_unique<BrowserStoreFile>("larkmont/saves.db/");
+    return std::make_unique<PageStoreFile>(formatText("larkmont/{}", LocalStore::fileName));
 }
 
 } // namespace platform
