@@ -220,6 +220,15 @@ export class Script {
                 await this.hands.moveTo(target);
                 await this.hands.release();
             }],
+            ['roll wheel', async (text, words) => {
+                // As the desktop's lock lines: a stroke of 75 stage units a step, up for a positive count.
+                const from = await this.pointOf('layer', words[0]);
+                const {stage} = await this.ask('state');
+                const steps = Number.parseInt(words[1], 10);
+                const pixels = 75 * stage.scale * (steps > 0 ? -1 : 1);
+                for (let step = 0; step < Math.abs(steps); ++step)
+                    await this.hands.drag(from, {x: from.x, y: from.y + pixels});
+            }],
             ['drag', (text, words) => this.hands.drag(point(words, 0), point(words, 2))],
             ['press', (text, words) => this.hands.press(point(words, 0))],
             ['move', (text, words) => this.hands.moveTo(point(words, 0))],
