@@ -14,6 +14,9 @@ const patienceSeconds = 30;
 const tapFrames = 3;
 const dragMoves = 12;
 const frameMs = 1000 / 60;
+/// The page keeps to the real clock, and a software rasteriser's frame may lag behind the script's waits: what a
+/// script expects to see may take this long to come.
+const graceSeconds = 2;
 
 const keys = {escape: 'Escape', enter: 'Enter', backspace: 'Backspace', delete: 'Delete', left: 'ArrowLeft',
               right: 'ArrowRight', home: 'Home', end: 'End'};
@@ -128,6 +131,8 @@ export class Script {
     }
 
     async expectHeard(name, expected) {
+        if (expected)
+            await this.waitUntil(async () => (await this.ask('sounds')).includes(name), graceSeconds);
         const sounds = await this.ask('sounds');
         if (sounds.includes(name) !== expected)
             throw new ScriptError(`The audible sounds are: ${sounds.join(' | ')}`);
@@ -215,6 +220,15 @@ export class Script {
                 await this.hands.moveTo(target);
                 await this.hands.release();
             }],
+            ['roll wheel', async (text, words) => {
+                // As the desktop's lock lines: a stroke of 75 stage units a step, up for a positive count.
+                const from = await this.pointOf('layer', words[0]);
+                const {stage} = await this.ask('state');
+                const steps = Number.parseInt(words[1], 10);
+                const pixels = 75 * stage.scale * (steps > 0 ? -1 : 1);
+                for (let step = 0; step < Math.abs(steps); ++step)
+                    await this.hands.drag(from, {x: from.x, y: from.y + pixels});
+            }],
             ['drag', (text, words) => this.hands.drag(point(words, 0), point(words, 2))],
             ['press', (text, words) => this.hands.press(point(words, 0))],
             ['move', (text, words) => this.hands.moveTo(point(words, 0))],
@@ -231,14 +245,25 @@ export class Script {
                     throw new ScriptError(`A visible text contains '${text}'`);
             }],
             ['expect text', async (text) => {
-                if (!await this.seesText(text))
+                if (!await this.waitUntil(() => this.seesText(text), graceSeconds))
                     throw new ScriptError(`The visible texts are: ${(await this.ask('texts')).join(' | ')}`);
             }],
             ['expect no item', async (id) => {
                 if (await this.ask('item', id))
                     throw new ScriptError('A touch can reach the item');
             }],
-            ['expect item', (id) => this.pointOf('item', id)],
+            ['expect item', async (id) => {
+                await this.waitUntil(async () => await this.ask('item', id) !== null, graceSeconds);
+                await this.pointOf('item', id);
+            }],
+            ['expect no inventory', async (id) => {
+                if (await this.ask('inventory', id))
+                    throw new ScriptError('The inventory shows it');
+            }],
+            ['expect inventory', async (id) => {
+                await this.waitUntil(async () => await this.ask('inventory', id) !== null, graceSeconds);
+                await this.pointOf('inventory', id);
+            }],
             ['expect no sound', (id) => this.expectHeard(id, false)],
             ['expect sound', (id) => this.expectHeard(id, true)],
             ['expect memory below', async (text) => {
@@ -283,6 +308,7 @@ export class Script {
                 if (error.where)
                     throw error;
                 error.where = where;
+                await this.game.shot('failure.png').catch(() => {});
                 error.message = `${where}\n    ${error.message}`;
                 throw error;
             }

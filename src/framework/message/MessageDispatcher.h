@@ -94,7 +94,8 @@ public:
     ~MessageDispatcher() override;
 
     bool hasMessageListener(Enum type) const final;
-    void addMessageListener(Enum type, MessageListener listener) final;
+    // Not final: clang 14 compiles a call that this would devirtualize in a template as a trap in WebAssembly.
+    void addMessageListener(Enum type, MessageListener listener) override;
     void removeMessageListener(Enum type, const MessageListener& listener) final;
     void removeAllMessageListeners() final;
     void dispatchMessage(Enum type, const Value& data = {}, bool bubbles = false) final;
