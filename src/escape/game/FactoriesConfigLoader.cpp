@@ -92,7 +92,18 @@ bool suitsKind(std::string_view kind, const Value& value) {
     return true;
 }
 
-/// A value of the wrong kind fails its reader, and a stage of no size shows nothing.
+/// Every asset is read from below this folder, so one that the game cannot read from stops every start.
+bool isReadableAssetFolder(const std::string& path) {
+    if (Fetcher::isRemote(path))
+        return true;
+    try {
+        return std::filesystem::is_directory(runtime().fetcher().fileAt(path.empty() ? "." : path));
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+/// A value of the wrong kind fails its reader, a stage of no size shows nothing, and assets from nowhere never load.
 std::optional<std::string> faultOfValues(const Value& file) {
     for (const char* node : nodeNames)
         for (const auto& [key, entry] : file[node].record())
@@ -102,6 +113,9 @@ std::optional<std::string> faultOfValues(const Value& file) {
     for (const char* size : {"int$clientWidth", "int$clientHeight"})
         if (const Value& value = file["engineFactory"][size]["value"]; value.present() && value.toNumber() <= 0)
             return formatText("its '{}' is {}", size, toJson(value));
+    if (const Value& path = file["engineFactory"]["String$baseAssetsPath"]["value"];
+        path.isText() && !isReadableAssetFolder(path.text()))
+        return formatText("its 'String$baseAssetsPath' is {}, where the game has no assets", toJson(path));
     return std::nullopt;
 }
 

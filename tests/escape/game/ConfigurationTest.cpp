@@ -93,6 +93,8 @@ TEST_F(Configuration, ACopyThatTheGameCannotStartFromIsSetAsideAndTheStartGoesOn
         {mainCopy, "{}", "remote factoriesConfig.json: it lacks 'engineFactory: "},
         {mainCopy, engineValue("int$clientWidth", 0), "'int$clientWidth' is 0"},
         {mainCopy, engineValue("String$baseAssetsPath", 5), "'String$baseAssetsPath' is 5"},
+        {mainCopy, engineValue("String$baseAssetsPath", "/nowhere/"), "'String$baseAssetsPath' is \"/nowhere/\""},
+        {mainCopy, engineValue("String$baseAssetsPath", "./missing/"), "where the game has no assets"},
         {desktopCopy, R"({"modelFactory": {}})", "remote factoriesConfig_desktop.json: it lacks 'modelFactory: "},
     };
     for (const auto& [path, copy, reason] : copies) {

@@ -18,6 +18,7 @@ struct Settings {
     bool live = false;
     bool verbose = false;
     bool serveStatic = false;
+    std::string staticAnswers;
 };
 
 std::optional<int> parse(int argc, const char* const* argv, Settings& settings) {
@@ -35,6 +36,8 @@ std::optional<int> parse(int argc, const char* const* argv, Settings& settings) 
                           "Answers that hold from the start, as \"signin missing,network offline\"");
     commandLine.addFlag("--serve-static", settings.serveStatic,
                         "Answer for the static server from this machine, with a picture for each address");
+    commandLine.addOption("--static-answers", settings.staticAnswers,
+                          "Play the static server with the answers that this folder holds for its paths");
     commandLine.addOption("SCRIPT", settings.script, "The script's file, or - for standard input");
     const auto exitCode = commandLine.parse(argc, argv);
 
@@ -104,9 +107,9 @@ int runDriver(int argc, const char* const* argv, const std::function<void(Driver
             return *exitCode;
         Log::setVerbose(settings.verbose);
         std::optional<StaticServer> staticServer;
-        if (settings.serveStatic) {
+        if (settings.serveStatic || !settings.staticAnswers.empty()) {
             settings.options.resolveFolders();
-            settings.options.appDir = staticServer.emplace(settings.options.appDir).appDir();
+            settings.options.appDir = staticServer.emplace(settings.options.appDir, settings.staticAnswers).appDir();
         }
 
         const auto clock = keepVirtualClock(settings);

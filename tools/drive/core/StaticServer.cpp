@@ -47,6 +47,26 @@ std::string configuredAddress(const fs::path& appDir) {
     return address.text();
 }
 
+std::optional<std::string> answerFile(const fs::path& answers, const std::string& path, std::string_view suffix) {
+    const fs::path file = answers / (path.substr(path.find_first_not_of('/')) + std::string(suffix));
+    if (answers.empty() || path.find("..") != std::string::npos || !fs::is_regular_file(file))
+        return std::nullopt;
+    return std::string(asFileText(readFile(file)));
+}
+
+void answer(const fs::path& answers, const std::string& path, httplib::Response& response) {
+    if (const auto delay = answerFile(answers, path, ".delay"))
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::stod(*delay)));
+    if (const auto location = answerFile(answers, path, ".redirect"))
+        response.set_redirect(std::string(trim(*location)));
+    else if (const auto body = answerFile(answers, path, ""))
+        response.set_content(*body, path.ends_with(".json") ? "application/json" : "application/octet-stream");
+    else if (path.ends_with(".png") || path.ends_with(".jpg"))
+        response.set_content(pictureFor(path), "image/png");
+    else
+        response.status = 404;
+}
+
 } // namespace
 
 struct StaticServer::State {
@@ -55,9 +75,9 @@ struct StaticServer::State {
     fs::path appDir = makeTemporaryFolder("larkmont-static");
 };
 
-StaticServer::StaticServer(const fs::path& gameAppDir) : state(std::make_unique<State>()) {
-    state->server.Get(".*\\.(png|jpg)", [](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(pictureFor(request.path), "image/png");
+StaticServer::StaticServer(const fs::path& gameAppDir, fs::path answers) : state(std::make_unique<State>()) {
+    state->server.Get(".*", [answers](const httplib::Request& request, httplib::Response& response) {
+        answer(answers, request.path, response);
     });
     const int port = state->server.bind_to_any_port("127.0.0.1");
 
