@@ -103,6 +103,23 @@ TEST_F(MiniGameHost, ALocksRemarkStandsInTheRowOfItsExitButtonAndClearOfTheFrame
     EXPECT_LE(remark.bottom(), border + 0.5);
 }
 
+TEST_F(MiniGameHost, TheBannerOfHintsWaitsInTheSceneWhileALockIsOpen) {
+    configure("modelFactory", "int$firstTimerHintDelay", 5000);
+    openToolbox();
+    leave();
+    run("wait for text Stuck?");
+    for (int round = 0; round < 2; ++round) {
+        launch();
+        EXPECT_FALSE(seesText("Stuck?"));
+        leave();
+        EXPECT_TRUE(seesText("Stuck?"));
+    }
+    run("tap layer bg\nexpect no text Stuck?");
+    launch();
+    leave();
+    EXPECT_FALSE(seesText("Stuck?"));
+}
+
 TEST_F(MiniGameHost, ThePartCanBeDraggedOntoTheLock) {
     openToolbox();
     const Point cell = touchPointOfLayer("inventory part").value();
