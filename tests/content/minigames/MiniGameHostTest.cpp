@@ -86,14 +86,38 @@ TEST_F(MiniGameHost, ALockWaitsForItsPartAndTakesNoOtherThing) {
     EXPECT_TRUE(isOpening());
 }
 
-TEST_F(MiniGameHost, ALocksRemarkStandsInTheRowOfItsExitButtonAndCoversNoneOfIt) {
+TEST_F(MiniGameHost, ALocksRemarkStandsInTheRowOfItsExitButtonAndClearOfTheFramesBorder) {
+    options.window = {1920, 1080};
     openToolbox();
     run("tap 900 700\nwait 0.6\nexpect text It needs a battery");
-    const auto& root = runtime().stage().root();
-    const Rectangle remark = layersNamed("backing").at(0)->getBounds(root);
-    const Rectangle exit = layersNamed("miniGameExitButton").at(0)->getBounds(root);
+    const Stage& stage = runtime().stage();
+    const Rectangle remark = layersNamed("backing").at(0)->getBounds(stage);
+    const Rectangle exit = layersNamed("miniGameExitButton").at(0)->getBounds(stage);
+    // The lock is fitted beside the inventory, and its frame's border and shadow take the lowest 17 of its 1080 units.
+    const double scale = (1920 - 200) / 1920.0;
+    const double border = stage.stageToWindow().inverted().apply(Point{0, 1080 / 2 + (540 - 17) * scale}).y;
+
     EXPECT_GT(remark.x, exit.right());
-    EXPECT_NEAR(remark.bottom(), exit.bottom(), 1);
+    EXPECT_LE(remark.bottom(), exit.bottom() + 1);
+    EXPECT_GT(remark.bottom(), exit.y + exit.height / 2);
+    EXPECT_LE(remark.bottom(), border + 0.5);
+}
+
+TEST_F(MiniGameHost, TheBannerOfHintsWaitsInTheSceneWhileALockIsOpen) {
+    configure("modelFactory", "int$firstTimerHintDelay", 5000);
+    openToolbox();
+    leave();
+    run("wait for text Stuck?");
+    for (int round = 0; round < 2; ++round) {
+        launch();
+        EXPECT_FALSE(seesText("Stuck?"));
+        leave();
+        EXPECT_TRUE(seesText("Stuck?"));
+    }
+    run("tap layer bg\nexpect no text Stuck?");
+    launch();
+    leave();
+    EXPECT_FALSE(seesText("Stuck?"));
 }
 
 TEST_F(MiniGameHost, ThePartCanBeDraggedOntoTheLock) {

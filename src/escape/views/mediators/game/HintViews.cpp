@@ -102,11 +102,13 @@ void HintVideoViewerView::cancel() {
 void FirstTimeHintView::initView() {
     GameView::initView();
     banner = addUI<IFirstTimeHintUI>();
-    banner->addMessageListener(FirstTimeHintUIMessage::HIDE, {this, &FirstTimeHintView::hide});
-    addMessageListener(PopupViewMessage::SHOWN, {this, &FirstTimeHintView::hide});
-    addMessageListener(InactivityTimerModelMessage::FIRST_TIME_HINT_STARTED, {this, &FirstTimeHintView::hide});
+    banner->addMessageListener(FirstTimeHintUIMessage::HIDE, {this, &FirstTimeHintView::dismiss});
+    addMessageListener(PopupViewMessage::SHOWN, {this, &FirstTimeHintView::dismiss});
+    addMessageListener(InactivityTimerModelMessage::FIRST_TIME_HINT_STARTED, {this, &FirstTimeHintView::dismiss});
     addMessageListener(SettingsModelMessage::USE_HINT_BANNER_SHOWN_FIRST_TIME_CHANGED,
                        {this, &FirstTimeHintView::followSetting});
+    addMessageListener(LevelModelMessage::MINIGAME_SETTED, {this, &FirstTimeHintView::makeWayForLock});
+    addMessageListener(MiniGameViewMessage::DISPOSED, {this, &FirstTimeHintView::returnAfterLock});
     hide();
 }
 
@@ -114,7 +116,29 @@ void FirstTimeHintView::followSetting() {
     if (!settingsModel->useHintBannerShownFirstTime())
         return;
     banner->update();
-    show();
+    waitsForLock = true;
+    makeWayForLock();
+}
+
+/// The banner's row is the top of a lock, where a lock has its controls: it waits in the scene instead.
+void FirstTimeHintView::makeWayForLock() {
+    if (!waitsForLock && !container()->visible())
+        return;
+    waitsForLock = levelModel->currentMiniGameImmutable() != nullptr;
+    if (waitsForLock)
+        hide();
+    else
+        show();
+}
+
+void FirstTimeHintView::returnAfterLock() {
+    if (std::exchange(waitsForLock, false))
+        show();
+}
+
+void FirstTimeHintView::dismiss() {
+    waitsForLock = false;
+    hide();
 }
 
 } // namespace escape

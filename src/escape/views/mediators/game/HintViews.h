@@ -4,6 +4,7 @@
 #include "devkit/assets/video/IVideoPlayer.h"
 #include "escape/models/config/engine/EngineConfigModel.h"
 #include "escape/models/hint/HintListModel.h"
+#include "escape/models/level/ILevelModel.h"
 #include "escape/models/settings/ISettingsModel.h"
 #include "escape/models/textHint/TextHintModel.h"
 #include "escape/views/mediators/game/TapToCloseView.h"
@@ -61,10 +62,16 @@ public:
 private:
     void initView() override;
     void followSetting();
+    void makeWayForLock();
+    void returnAfterLock();
+    void dismiss();
 
     Autowired<ISettingsModelImmutable> settingsModel{this};
+    Autowired<ILevelModelImmutable> levelModel{this};
 
     Ref<IFirstTimeHintUI> banner;
+    /// The banner has not been read yet, and waits for the lock that it would cover to close.
+    bool waitsForLock = false;
 };
 
 } // namespace escape

@@ -10,6 +10,8 @@ constexpr double linesAcrossStage = 2.8;
 /// Beside a lock's exit button there is room for a longer line.
 constexpr double linesBesideButton = 1.6;
 constexpr double gapBesideButton = 16;
+/// How far up from the foot of a lock a level's frame draws its border and the border's shadow.
+constexpr double frameBand = 20;
 
 } // namespace
 
@@ -70,11 +72,20 @@ void ToolTipUI::fitToText() {
     if (const auto space = assets()->parent(); neighbour && space) {
         const Rectangle button = neighbour->assets()->getBounds(*space);
         setX(button.right() + gapBesideButton - backing->x());
-        setY(button.bottom() - backing->y() - backing->height());
+        const double bottom = std::min(button.bottom(), lockFrameTop());
+        setY(bottom - backing->y() - backing->height());
         return;
     }
     updateVAlign();
     setY(y() - (lines.height - height()));
+}
+
+/// A lock is fitted whole beside the inventory and centred in the height that is left, as its container fits it.
+double ToolTipUI::lockFrameTop() const {
+    const Rectangle& design = lockArea->value;
+    const Rectangle beside{0, 0, ScenixStageUtils::stageWidth() - *paddingRight, ScenixStageUtils::stageHeight()};
+    const Rectangle lock = design.fittedInto(beside, ScaleMode::ShowAll);
+    return lock.y + lock.height * (1 - frameBand / design.height);
 }
 
 void ToolTipUI::hold(double seconds) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "escape/views/ui/AbstractPanelUI.h"
+#include "framework/factory/Boxed.h"
 
 namespace escape {
 
@@ -10,8 +11,9 @@ public:
     /// Starts over from whatever it was showing. The seconds are those between the two fades.
     virtual void show(const std::string& text, double seconds = 2) = 0;
     virtual void hideNow() = 0;
-    /// In a lock the text stands in the row of that button, just right of it, where the lock keeps its frame clear;
-    /// none puts it back in the corner, above the arrows of a view.
+    /// In a lock the text stands in the row of that button, just right of it, where the lock keeps its frame clear,
+    /// and never lower than the top of the frame's bottom band; none puts it back in the corner, above the arrows of a
+    /// view.
     virtual void standBeside(Ref<IUIClip> button) = 0;
 };
 
@@ -27,10 +29,13 @@ public:
 private:
     void onStageResize() override;
     void fitToText();
+    double lockFrameTop() const;
     void hold(double seconds);
     void fadeOut();
 
     Autowired<IReelBundle> bundle{this, inGameUIBundle};
+    Autowired<Boxed<Rectangle>> lockArea{this, "constantSize"};
+    Autowired<int> paddingRight{this, "paddingRight"};
 
     Ref<ILumoReel> movie;
     Ref<ILumoTextField> field;
