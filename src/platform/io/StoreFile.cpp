@@ -1,5 +1,5 @@
-#include "platform/io/Owned.h"
 #include "platform/io/StoreFile.h"
+#include "platform/io/Owned.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,5 @@
-#include "platform/io/LocalStore.h"
 #include "platform/io/StoreFile.h"
+#include "platform/io/LocalStore.h"
 
 #include <emscripten.h>
 
