@@ -1,6 +1,7 @@
 #include "escape/audio/AudioView.h"
 
 #include "platform/io/Fetcher.h"
+#include "platform/io/Files.h"
 
 namespace escape {
 namespace {
@@ -72,8 +73,7 @@ Ref<SoundChannel> AudioView::playFile(const std::string& id, const Playback& pla
 
 /// A sound that the data names and the game lacks is a fault of the data; a damaged one is passed over.
 void AudioView::soundFailed(const std::string& url, const std::string& reason) {
-    std::error_code unknown;
-    if (!Fetcher::isRemote(url) && !std::filesystem::exists(runtime().fetcher().fileAt(url), unknown))
+    if (!Fetcher::isRemote(url) && isKnownToBeMissing(runtime().fetcher().fileAt(url)))
         throw Error("Sound not found: {}", url);
     log(formatText("Cannot play {}: {}", url, reason));
 }

@@ -11,6 +11,11 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+bool isKnownToBeMissing(const fs::path& file) {
+    std::error_code unknown;
+    return !fs::exists(file, unknown);
+}
+
 Bytes readFile(const fs::path& file) {
     std::error_code failure;
     const auto size = fs::file_size(file, failure);

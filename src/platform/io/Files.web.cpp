@@ -46,6 +46,10 @@ Bytes readFromMemory(const fs::path& file) {
 
 } // namespace
 
+bool isKnownToBeMissing(const fs::path&) {
+    return false;
+}
+
 Bytes readFile(const fs::path& file) {
     const std::string address = addressOf(file);
     if (address.empty() || fs::exists(file))
