@@ -45,7 +45,8 @@ public:
     explicit PageStoreFile(std::string key) : key(std::move(key)) {}
 
     std::optional<std::string> read(std::string_view slot) override {
-        const Value& record = records()[slot];
+        const Record all = records();
+        const Value& record = all[slot];
         return record.isText() ? std::optional(record.toText()) : std::nullopt;
     }
 
