@@ -63,6 +63,8 @@ function browserOptions(words, url, out) {
 }
 
 function playOnDesktop(script, options, desktop, out) {
+    // Each run is a new player, as the page's is.
+    fs.rmSync(path.join(out, 'data'), {recursive: true, force: true});
     fs.mkdirSync(out, {recursive: true});
     const words = ['--data-dir', path.join(out, 'data'), '--window', `${options.width}x${options.height}`];
     if (options.lang)
