@@ -37,14 +37,20 @@ void LocalSignIn::reportLogin() {
         return events.loginFailed(LoginFailure::Error);
 
     const Player player{"local-player", "Local player"};
-    writeFile(accountFile(), player.id);
+    // A phone's account does not hang on the game's folder: one that cannot be written only forgets the sign-in.
+    try {
+        writeFile(accountFile(), player.id);
+    } catch (const std::exception& error) {
+        log(formatText("Cannot remember the sign-in: {}", error.what()));
+    }
     events.loggedIn(player);
 }
 
 void LocalSignIn::logout() {
     later([this] {
         loggedIn = false;
-        std::filesystem::remove(accountFile());
+        std::error_code kept;
+        std::filesystem::remove(accountFile(), kept);
         events.loggedOut();
     });
 }
