@@ -13,8 +13,30 @@ namespace {
 
 /// After a stall the game picks up where it was, rather than leaping ahead.
 constexpr double longestFrame = 1;
+/// Loads that start one another without end, as a video's frames do, must not hold virtual time for ever.
+constexpr int longestChainOfLoads = 200;
 
 } // namespace
+
+bool FrameLoop::playFrame(double seconds) {
+    const bool offScreen = game_.options().offScreen;
+    for (const WindowEvent& event : game_.screen().takeEvents())
+        handle(event);
+    offScreen ? finishLocalWork() : deliverAnswers();
+    if (game_.application().exitCode())
+        return false;
+
+    advanceClocks(seconds);
+    commitSaves();
+    if (!offScreen && needsDrawing())
+        game_.guarded([this] { game_.screen().refresh(); });
+    return true;
+}
+
+double FrameLoop::secondsSinceLastFrame() {
+    const auto previous = std::exchange(lastFrame_, Clock::now());
+    return std::chrono::duration<double>(lastFrame_ - previous).count();
+}
 
 void FrameLoop::handle(const WindowEvent& event) {
     if (!game_.application().exitCode())
@@ -24,6 +46,14 @@ void FrameLoop::handle(const WindowEvent& event) {
 void FrameLoop::deliverAnswers() {
     if (!game_.application().exitCode())
         game_.tasks().deliver([this](const std::exception& error) { game_.loaderInfo().reportUncaught(error); });
+}
+
+void FrameLoop::finishLocalWork() {
+    int rounds = 0;
+    do {
+        game_.tasks().waitForLocalWork();
+        deliverAnswers();
+    } while (game_.tasks().isBusy(Work::Local) && ++rounds < longestChainOfLoads);
 }
 
 void FrameLoop::advanceClocks(double seconds) {

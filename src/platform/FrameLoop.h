@@ -29,6 +29,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    /// Everything that a frame does once its time is known; false when the game is leaving.
+    bool playFrame(double seconds);
     void restWhileStill();
     double sleepUntilDue();
     double secondsSinceLastFrame();

@@ -16,8 +16,6 @@ using Seconds = std::chrono::duration<double>;
 constexpr Seconds frameTime{1 / FrameLoop::frameRate};
 /// Sounds must still be followed while the screen is still.
 constexpr double longestRest = 0.2;
-/// Loads that start one another without end, as a video's frames do, must not hold virtual time for ever.
-constexpr int longestChainOfLoads = 200;
 
 } // namespace
 
@@ -31,17 +29,7 @@ void FrameLoop::runFrame() {
     const bool offScreen = game_.options().offScreen;
     if (!offScreen)
         restWhileStill();
-    const double seconds = offScreen ? passVirtualTime() : sleepUntilDue();
-    for (const WindowEvent& event : game_.screen().takeEvents())
-        handle(event);
-    offScreen ? finishLocalWork() : deliverAnswers();
-    if (game_.application().exitCode())
-        return;
-
-    advanceClocks(seconds);
-    commitSaves();
-    if (!offScreen && needsDrawing())
-        game_.guarded([this] { game_.screen().refresh(); });
+    playFrame(offScreen ? passVirtualTime() : sleepUntilDue());
 }
 
 void FrameLoop::restWhileStill() {
@@ -60,24 +48,11 @@ double FrameLoop::sleepUntilDue() {
     return secondsSinceLastFrame();
 }
 
-double FrameLoop::secondsSinceLastFrame() {
-    const auto previous = std::exchange(lastFrame_, Clock::now());
-    return Seconds(lastFrame_ - previous).count();
-}
-
 double FrameLoop::passVirtualTime() {
     if (game_.tasks().isBusy(Work::Network))
         std::this_thread::sleep_for(frameTime);
     game_.environment().shiftWallTime(frameTime.count());
     return frameTime.count();
-}
-
-void FrameLoop::finishLocalWork() {
-    int rounds = 0;
-    do {
-        game_.tasks().waitForLocalWork();
-        deliverAnswers();
-    } while (game_.tasks().isBusy(Work::Local) && ++rounds < longestChainOfLoads);
 }
 
 } // namespace platform

@@ -13,8 +13,6 @@ namespace platform {
 namespace {
 
 constexpr double frameTime = 1 / FrameLoop::frameRate;
-/// Loads that start one another without end, as a video's frames do, must not hold virtual time for ever.
-constexpr int longestChainOfLoads = 200;
 
 } // namespace
 
@@ -26,37 +24,13 @@ int FrameLoop::run() {
 
 void FrameLoop::runFrame() {
     const bool offScreen = game_.options().offScreen;
-    const double seconds = offScreen ? passVirtualTime() : secondsSinceLastFrame();
-    for (const WindowEvent& event : game_.screen().takeEvents())
-        handle(event);
-    offScreen ? finishLocalWork() : deliverAnswers();
-    if (game_.application().exitCode()) {
-        if (!offScreen)
-            emscripten_cancel_main_loop();
-        return;
-    }
-    advanceClocks(seconds);
-    commitSaves();
-    if (!offScreen && needsDrawing())
-        game_.guarded([this] { game_.screen().refresh(); });
-}
-
-double FrameLoop::secondsSinceLastFrame() {
-    const auto previous = std::exchange(lastFrame_, Clock::now());
-    return std::chrono::duration<double>(lastFrame_ - previous).count();
+    if (!playFrame(offScreen ? passVirtualTime() : secondsSinceLastFrame()) && !offScreen)
+        emscripten_cancel_main_loop();
 }
 
 double FrameLoop::passVirtualTime() {
     game_.environment().shiftWallTime(frameTime);
     return frameTime;
-}
-
-void FrameLoop::finishLocalWork() {
-    int rounds = 0;
-    do {
-        game_.tasks().waitForLocalWork();
-        deliverAnswers();
-    } while (game_.tasks().isBusy(Work::Local) && ++rounds < longestChainOfLoads);
 }
 
 } // namespace platform
