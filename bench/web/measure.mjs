@@ -7,7 +7,7 @@
 // and the page's memory after each view of level_0. It prints a table and JSON.
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {launchBrowser, serveFolder, Game} from '../../tests/web/page.mjs';
+import {countDrawing, launchBrowser, serveFolder, Game} from '../../tests/web/page.mjs';
 import {Script} from '../../tests/web/drive.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -50,16 +50,7 @@ async function main() {
     const game = new Game(browser, context, {url, width: 1280, height: 720, ratio: 1, touch: false, lang: '',
                                              query: '', out: '.'});
     game.page = await context.newPage();
-    await game.page.addInitScript(() => {
-        window.larkmontDrawCalls = 0;
-        for (const name of ['drawArrays', 'drawElements']) {
-            const original = WebGLRenderingContext.prototype[name];
-            WebGLRenderingContext.prototype[name] = function (...args) {
-                ++window.larkmontDrawCalls;
-                return original.apply(this, args);
-            };
-        }
-    });
+    await game.page.addInitScript(countDrawing);
     game.cdp = await context.newCDPSession(game.page);
     const downloads = await countDownloads(game);
 

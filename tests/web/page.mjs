@@ -42,7 +42,7 @@ export const browserArguments = ['--use-angle=swiftshader', '--enable-unsafe-swi
                                  '--autoplay-policy=no-user-gesture-required', '--no-sandbox'];
 
 // Counts the canvas's draw calls, so that a still screen can be seen to draw nothing.
-const countDrawing = () => {
+export const countDrawing = () => {
     window.larkmontDrawCalls = 0;
     for (const name of ['drawArrays', 'drawElements']) {
         const original = WebGLRenderingContext.prototype[name];
