@@ -53,6 +53,14 @@ Value stateValue() {
                   {"heapBytes", static_cast<double>(emscripten_get_heap_size())}};
 }
 
+/// What a line changes is drawn with the next frame, even on a still screen whose frames have stopped; that frame
+/// comes after this call, whatever the line throws.
+Value runCommand() {
+    runtime().screen().wake();
+    console->execute(question);
+    return {};
+}
+
 Value answerTo(Question kind) {
     switch (kind) {
     case Question::Layer: return pointValue(sight::touchPointOfLayer(question));
@@ -61,7 +69,7 @@ Value answerTo(Question kind) {
     case Question::Texts: return sight::visibleTexts();
     case Question::Sounds: return sight::audibleSounds();
     case Question::State: return stateValue();
-    case Question::Command: console->execute(question); return {};
+    case Question::Command: return runCommand();
     }
     return {};
 }
