@@ -1,6 +1,7 @@
 #include "app/TestHook.h"
 
 #include "escape/console/GameConsole.h"
+#include "escape/models/state/StateModel.h"
 #include "escape/views/Reach.h"
 #include "platform/input/Sight.h"
 #include "platform/window/Screen.h"
@@ -44,7 +45,10 @@ Value stageValue() {
 Value stateValue() {
     const WindowSize size = runtime().screen().size();
     const AbstractState state = console->mainState();
+    const auto level = console->find<IStateModel>("game");
+    const AbstractState inLevel = level ? level->currentState() : AbstractState();
     return Record{{"state", state ? Value(state.name()) : Value()},
+                  {"level", inLevel ? Value(inLevel.name()) : Value()},
                   {"transition", state ? state.transitionTime() : 0.0},
                   {"width", size.width},
                   {"height", size.height},

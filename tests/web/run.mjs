@@ -5,7 +5,8 @@
 //
 // A script's first line `#! OPTIONS` gives drive.mjs's options, such as `--touch --window 844x390 --ratio 3`. With
 // `--compare`, the desktop driver plays the same script first at the same size, and each of its shots is compared
-// with the browser's of the same name.
+// with the browser's of the same name. With `--video-hints FOLDER`, a folder of the web build, the script's page comes
+// from a server of its own that is the game's static server too, and answers the video hints from that folder.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -41,7 +42,7 @@ function headerOf(file) {
 
 function browserOptions(words, url, out) {
     const options = {url, width: 1280, height: 720, ratio: 1, touch: false, lang: '', query: '', out,
-                     compare: false, pointsFor: null};
+                     compare: false, pointsFor: null, videoHints: ''};
     for (let at = 0; at < words.length; ++at) {
         const word = words[at];
         if (word === '--touch')
@@ -56,6 +57,8 @@ function browserOptions(words, url, out) {
             options.ratio = Number(words[++at]);
         else if (['--lang', '--query'].includes(word))
             options[word.slice(2)] = words[++at];
+        else if (word === '--video-hints')
+            options.videoHints = words[++at];
         else
             throw new Error(`Unknown option ${word}`);
     }
@@ -91,12 +94,20 @@ async function runScript(file, options, url) {
     const settings = browserOptions(headerOf(file), url, path.join(out, 'web'));
     if (settings.compare)
         playOnDesktop(file, settings, options.desktop, path.join(out, 'desktop'));
-    const game = await openGame(settings);
+    const own = settings.videoHints &&
+                await serveFolder(options.web, {videoHints: path.join(options.web, settings.videoHints)});
+    if (own)
+        settings.url = `http://127.0.0.1:${own.address().port}/`;
     try {
-        await new Script(game).runFile(file);
-        game.throwIfFailed();
+        const game = await openGame(settings);
+        try {
+            await new Script(game).runFile(file);
+            game.throwIfFailed();
+        } finally {
+            await game.close();
+        }
     } finally {
-        await game.close();
+        own?.close();
     }
     if (settings.compare)
         await compareShots(path.join(out, 'desktop'), path.join(out, 'web'));
