@@ -231,7 +231,7 @@ export class Script {
                 await this.awaitState('GAME');
             }],
             ['do', (line) => this.ask('run', line)],
-            ['touch randomly', (text) => this.touchRandomly(number(text))],
+            ['touch randomly', (text) => this.touchRandomly(this.game.options.randomSeconds || number(text))],
             ['wait level', () => this.awaitState('GAME')],
             ['wait', (text) => sleep(number(text) * 1000)],
             ['tap layer', async (name) => this.hands.tap(await this.pointOf('layer', name))],
@@ -295,6 +295,7 @@ export class Script {
             ['expect sound', (id) => this.expectHeard(id, true)],
             ['expect memory below', async (text) => {
                 const {total} = await this.game.memory();
+                console.log(`    the page holds ${(total / 2 ** 20).toFixed(0)} MB`);
                 if (total > number(text) * 2 ** 20)
                     throw new ScriptError(`The page holds ${(total / 2 ** 20).toFixed(0)} MB`);
             }],

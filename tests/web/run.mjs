@@ -1,8 +1,9 @@
 // Runs the browser's play scripts, each on a new profile in a new browser, against the web build on a loopback
 // static server, and fails naming the script and line.
 //
-//   node tests/web/run.mjs --web build/web --desktop build/release [--out DIR] [SCRIPT...]
+//   node tests/web/run.mjs --web build/web --desktop build/release [--out DIR] [--random-seconds N] [SCRIPT...]
 //
+// `--random-seconds N` makes every `touch randomly` line last N seconds, as a long stress run by hand does.
 // A script's first line `#! OPTIONS` gives drive.mjs's options, such as `--touch --window 844x390 --ratio 3`. With
 // `--compare`, the desktop driver plays the same script first at the same size, and each of its shots is compared
 // with the browser's of the same name. With `--video-hints FOLDER`, a folder of the web build, the script's page comes
@@ -21,10 +22,12 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const sameMoment = 0.03;
 
 function parse(words) {
-    const options = {web: 'build/web', desktop: 'build/release', out: '', scripts: []};
+    const options = {web: 'build/web', desktop: 'build/release', out: '', randomSeconds: 0, scripts: []};
     for (let at = 0; at < words.length; ++at) {
         if (['--web', '--desktop', '--out'].includes(words[at]))
             options[words[at].slice(2)] = words[++at];
+        else if (words[at] === '--random-seconds')
+            options.randomSeconds = Number(words[++at]);
         else
             options.scripts.push(words[at]);
     }
@@ -92,6 +95,7 @@ async function runScript(file, options, url) {
     const name = path.basename(file, '.play');
     const out = path.join(options.out, name);
     const settings = browserOptions(headerOf(file), url, path.join(out, 'web'));
+    settings.randomSeconds = options.randomSeconds;
     if (settings.compare)
         playOnDesktop(file, settings, options.desktop, path.join(out, 'desktop'));
     const own = settings.videoHints &&
