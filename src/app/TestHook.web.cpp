@@ -1,6 +1,7 @@
 #include "app/TestHook.h"
 
 #include "escape/console/GameConsole.h"
+#include "escape/models/state/StateModel.h"
 #include "escape/views/Reach.h"
 #include "platform/input/Sight.h"
 #include "platform/window/Screen.h"
@@ -44,13 +45,24 @@ Value stageValue() {
 Value stateValue() {
     const WindowSize size = runtime().screen().size();
     const AbstractState state = console->mainState();
+    const auto level = console->find<IStateModel>("game");
+    const AbstractState inLevel = level ? level->currentState() : AbstractState();
     return Record{{"state", state ? Value(state.name()) : Value()},
+                  {"level", inLevel ? Value(inLevel.name()) : Value()},
                   {"transition", state ? state.transitionTime() : 0.0},
                   {"width", size.width},
                   {"height", size.height},
                   {"stage", stageValue()},
                   {"drawCalls", runtime().screen().drawCalls()},
                   {"heapBytes", static_cast<double>(emscripten_get_heap_size())}};
+}
+
+/// What a line changes is drawn with the next frame, even on a still screen whose frames have stopped; that frame
+/// comes after this call, whatever the line throws.
+Value runCommand() {
+    runtime().screen().wake();
+    console->execute(question);
+    return {};
 }
 
 Value answerTo(Question kind) {
@@ -61,7 +73,7 @@ Value answerTo(Question kind) {
     case Question::Texts: return sight::visibleTexts();
     case Question::Sounds: return sight::audibleSounds();
     case Question::State: return stateValue();
-    case Question::Command: console->execute(question); return {};
+    case Question::Command: return runCommand();
     }
     return {};
 }

@@ -13,6 +13,9 @@ namespace {
 
 /// After a stall the game picks up where it was, rather than leaping ahead.
 constexpr double longestFrame = 1;
+constexpr double frameTime = 1 / FrameLoop::frameRate;
+/// Sounds must still be followed while the screen is still.
+constexpr double longestRest = 0.2;
 /// Loads that start one another without end, as a video's frames do, must not hold virtual time for ever.
 constexpr int longestChainOfLoads = 200;
 
@@ -31,6 +34,14 @@ bool FrameLoop::playFrame(double seconds) {
     if (!offScreen && needsDrawing())
         game_.guarded([this] { game_.screen().refresh(); });
     return true;
+}
+
+double FrameLoop::stillTime() const {
+    const double quiet = game_.realClock().quietTime(longestRest);
+    const double rest = (game_.stage().isStarted() ? game_.frameClock().quietTime(quiet) : quiet) - frameTime;
+    if (!(rest > 0) || needsDrawing() || game_.tasks().isBusy(Work::Local) || game_.tasks().isBusy(Work::Network))
+        return 0;
+    return rest;
 }
 
 double FrameLoop::secondsSinceLastFrame() {

@@ -31,6 +31,9 @@ private:
 
     /// Everything that a frame does once its time is known; false when the game is leaving.
     bool playFrame(double seconds);
+    /// How long the loop may rest before its next frame: nothing while anything must be drawn or is being loaded, and
+    /// never past the next deadline of a clock.
+    double stillTime() const;
     void restWhileStill();
     double sleepUntilDue();
     double secondsSinceLastFrame();
@@ -52,6 +55,8 @@ private:
     Runtime& game_;
     Clock::time_point lastFrame_ = Clock::now();
     Clock::time_point due_ = lastFrame_;
+    /// In the browser a rest stops the frames, and its time is counted when they start again.
+    bool resting_ = false;
 };
 
 } // namespace platform

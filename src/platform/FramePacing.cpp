@@ -14,8 +14,6 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr Seconds frameTime{1 / FrameLoop::frameRate};
-/// Sounds must still be followed while the screen is still.
-constexpr double longestRest = 0.2;
 
 } // namespace
 
@@ -33,9 +31,8 @@ void FrameLoop::runFrame() {
 }
 
 void FrameLoop::restWhileStill() {
-    const double quiet = game_.realClock().quietTime(longestRest);
-    const double rest = (game_.stage().isStarted() ? game_.frameClock().quietTime(quiet) : quiet) - frameTime.count();
-    if (!(rest > 0) || needsDrawing() || game_.tasks().isBusy(Work::Local) || game_.tasks().isBusy(Work::Network))
+    const double rest = stillTime();
+    if (!(rest > 0))
         return;
     game_.screen().sleep(rest);
     // Counted before the event that ended the rest, or a tween started by that event would leap ahead.

@@ -6,9 +6,10 @@
 
 #include <emscripten.h>
 
-// The browser calls each frame on its animation frames, and gives the page no way to sleep. A frame in which nothing
-// changed draws nothing, and the browser then shows the last picture again without work. Off screen, frames follow
-// one another on virtual time, as on the desktop, but nothing on the page's thread can wait for the network.
+// The browser calls each frame on its animation frames, and gives the page no way to sleep: through a still screen the
+// animation frames stop instead, for as long as the desktop would sleep, and an event starts them again sooner. The
+// browser meanwhile shows the last picture. Off screen, frames follow one another on virtual time, as on the desktop,
+// but nothing on the page's thread can wait for the network.
 namespace platform {
 namespace {
 
@@ -23,9 +24,19 @@ int FrameLoop::run() {
 }
 
 void FrameLoop::runFrame() {
-    const bool offScreen = game_.options().offScreen;
-    if (!playFrame(offScreen ? passVirtualTime() : secondsSinceLastFrame()) && !offScreen)
-        emscripten_cancel_main_loop();
+    if (game_.options().offScreen) {
+        playFrame(passVirtualTime());
+        return;
+    }
+    // Counted before the event that ended the rest, or a tween started by that event would leap ahead.
+    if (std::exchange(resting_, false))
+        advanceClocks(secondsSinceLastFrame());
+    if (!playFrame(secondsSinceLastFrame()))
+        return emscripten_cancel_main_loop();
+    if (const double rest = stillTime(); rest > 0) {
+        resting_ = true;
+        game_.screen().sleep(rest);
+    }
 }
 
 double FrameLoop::passVirtualTime() {

@@ -5,7 +5,9 @@
 // The lines are the desktop driver's (docs/driver.md) that a player's hands and eyes make, with points in window
 // pixels; the page answers where things are through the hook that it opens for tests. A line the browser cannot play
 // fails by name. Lines of the browser's own: `reload`, `offline`, `online`, `expect quiet SECONDS` (nothing is drawn
-// for that long), `expect memory below MB`, `touch randomly SECONDS`.
+// for that long, and frames run only a few times a second), `expect memory below MB`, `touch randomly SECONDS`, `wait for video` (one plays in the page),
+// `expect no video` (the page holds none), `wait for log TEXT` (a line of the page's log has it), `wait for state NAME`
+// (the game's state, or the level's, is that).
 import fs from 'node:fs';
 import path from 'node:path';
 import {openGame} from './page.mjs';
@@ -17,6 +19,8 @@ const frameMs = 1000 / 60;
 /// The page keeps to the real clock, and a software rasteriser's frame may lag behind the script's waits: what a
 /// script expects to see may take this long to come.
 const graceSeconds = 2;
+/// A still screen's frames: the loop rests a fifth of a second at most, to follow the sounds.
+const stillFrameRate = 6;
 
 const keys = {escape: 'Escape', enter: 'Enter', backspace: 'Backspace', delete: 'Delete', left: 'ArrowLeft',
               right: 'ArrowRight', home: 'Home', end: 'End'};
@@ -138,11 +142,13 @@ export class Script {
             throw new ScriptError(`The audible sounds are: ${sounds.join(' | ')}`);
     }
 
-    /// A still screen draws nothing: the frame loop sleeps until something changes.
+    /// A still screen draws nothing, and its frames stop: the loop wakes only to follow the sounds.
     async expectQuiet(seconds) {
-        const drawn = await this.game.framesDrawn(seconds);
-        if (drawn > 0)
-            throw new ScriptError(`${drawn} frames were drawn on a still screen`);
+        const {drawCalls, frames} = await this.game.stillness(seconds);
+        if (drawCalls > 0)
+            throw new ScriptError(`${drawCalls} draw calls were made on a still screen`);
+        if (frames > seconds * stillFrameRate)
+            throw new ScriptError(`${frames} frames ran in ${seconds} s on a still screen`);
     }
 
     /// A script's points are for the window that it names, which shows the whole of the designed 16:9 screen; on
@@ -196,6 +202,27 @@ export class Script {
                 await this.waitUntil(async () => await this.ask('item', id) !== null);
                 await this.pointOf('item', id);
             }],
+            ['wait for video', async () => {
+                if (!await this.waitUntil(async () => (await this.game.videos()).playing))
+                    throw new ScriptError('No video plays in the page');
+            }],
+            ['wait for log', async (text) => {
+                if (!await this.waitUntil(async () => this.game.log.some((line) => line.includes(text))))
+                    throw new ScriptError(`The page's log has no line with '${text}'`);
+            }],
+            ['wait for state', async (name) => {
+                const now = async () => {
+                    const {state, level} = await this.ask('state');
+                    return [state, level].includes(name);
+                };
+                if (!await this.waitUntil(now))
+                    throw new ScriptError(`The game did not reach the state ${name}`);
+            }],
+            ['expect no video', async () => {
+                const {open} = await this.game.videos();
+                if (open)
+                    throw new ScriptError(`The page still holds ${open} videos`);
+            }],
             ['wait lobby', () => this.awaitState('LOBBY')],
             ['start', async (level) => {
                 await this.awaitState('LOBBY');
@@ -204,7 +231,7 @@ export class Script {
                 await this.awaitState('GAME');
             }],
             ['do', (line) => this.ask('run', line)],
-            ['touch randomly', (text) => this.touchRandomly(number(text))],
+            ['touch randomly', (text) => this.touchRandomly(this.game.options.randomSeconds || number(text))],
             ['wait level', () => this.awaitState('GAME')],
             ['wait', (text) => sleep(number(text) * 1000)],
             ['tap layer', async (name) => this.hands.tap(await this.pointOf('layer', name))],
@@ -268,6 +295,7 @@ export class Script {
             ['expect sound', (id) => this.expectHeard(id, true)],
             ['expect memory below', async (text) => {
                 const {total} = await this.game.memory();
+                console.log(`    the page holds ${(total / 2 ** 20).toFixed(0)} MB`);
                 if (total > number(text) * 2 ** 20)
                     throw new ScriptError(`The page holds ${(total / 2 ** 20).toFixed(0)} MB`);
             }],

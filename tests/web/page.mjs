@@ -10,18 +10,30 @@ const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applica
                '.otf': 'font/otf'};
 
 /// A plain static server of a folder on 127.0.0.1, as any web host is: no special headers. It answers only files
-/// inside the folder.
-export function serveFolder(folder, port = 0) {
+/// inside the folder. With `videoHints`, a folder, it is the game's static server too: the game's configuration names
+/// this server as its static base, whose video hints are the files of that folder.
+export function serveFolder(folder, {port = 0, videoHints} = {}) {
     const root = fs.realpathSync(folder);
+    const hints = videoHints && fs.realpathSync(videoHints);
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
-        let file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
+        if (hints && name === '/app/factoriesConfig.json') {
+            const origin = `http://127.0.0.1:${server.address().port}`;
+            const config = fs.readFileSync(path.join(root, name), 'utf8')
+                               .replace(/("String\$engineStaticBaseURL":\s*\{"value":\s*)"[^"]*"/, `$1"${origin}"`);
+            response.writeHead(200, {'Content-Type': types['.json']}).end(config);
+            return;
+        }
+        const [base, inside] = hints && name.startsWith('/static/videoHints/')
+                                   ? [hints, name.slice('/static/videoHints/'.length)]
+                                   : [root, name.endsWith('/') ? name + 'index.html' : name];
+        let file = path.join(base, inside);
         try {
             file = fs.realpathSync(file);
         } catch {
             file = null;
         }
-        if (!file || !(file === root || file.startsWith(root + path.sep)) || !fs.statSync(file).isFile()) {
+        if (!file || !(file === base || file.startsWith(base + path.sep)) || !fs.statSync(file).isFile()) {
             response.writeHead(404).end();
             return;
         }
@@ -41,9 +53,16 @@ export function chromiumPath() {
 export const browserArguments = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
                                  '--autoplay-policy=no-user-gesture-required', '--no-sandbox'];
 
-// Counts the canvas's draw calls, so that a still screen can be seen to draw nothing.
+// Counts the canvas's draw calls, so that a still screen can be seen to draw nothing, and the animation frames that run,
+// so that its frames can be seen to stop.
 export const countDrawing = () => {
     window.larkmontDrawCalls = 0;
+    window.larkmontFrames = 0;
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => request((time) => {
+        ++window.larkmontFrames;
+        callback(time);
+    });
     for (const name of ['drawArrays', 'drawElements']) {
         const original = WebGLRenderingContext.prototype[name];
         WebGLRenderingContext.prototype[name] = function (...args) {
@@ -79,6 +98,7 @@ export class Game {
         this.ratio = options.ratio;
         this.touch = options.touch;
         this.failures = [];
+        this.log = [];
     }
 
     address() {
@@ -97,6 +117,7 @@ export class Game {
         this.page.on('pageerror', (error) => this.failures.push(`The page failed: ${error.message}`));
         this.page.on('console', (message) => {
             const text = message.text();
+            this.log.push(text);
             if (process.env.LARKMONT_VERBOSE)
                 console.log(`page: ${text}`);
             if (text.includes('Uncaught error') || text.startsWith('Larkmont cannot start'))
@@ -138,9 +159,26 @@ export class Game {
     }
 
     async framesDrawn(seconds) {
-        const before = await this.page.evaluate(() => window.larkmontDrawCalls);
+        return (await this.stillness(seconds)).drawCalls;
+    }
+
+    /// The draw calls made and the animation frames run over so many seconds.
+    async stillness(seconds) {
+        const count = () => this.page.evaluate(() => ({drawCalls: window.larkmontDrawCalls,
+                                                       frames: window.larkmontFrames}));
+        const before = await count();
         await this.page.waitForTimeout(seconds * 1000);
-        return (await this.page.evaluate(() => window.larkmontDrawCalls)) - before;
+        const after = await count();
+        return {drawCalls: after.drawCalls - before.drawCalls, frames: after.frames - before.frames};
+    }
+
+    /// Whether the page shows a video, and whether one is playing: the browser's own elements, which decode the films.
+    async videos() {
+        return this.page.evaluate(() => {
+            const videos = [...(window.Module?.larkmontVideos?.values() ?? [])].map((entry) => entry.video);
+            return {open: videos.length,
+                    playing: videos.some((video) => video.currentTime > 0 && !video.paused && !video.ended)};
+        });
     }
 
     async shot(file) {

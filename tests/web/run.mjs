@@ -1,11 +1,13 @@
 // Runs the browser's play scripts, each on a new profile in a new browser, against the web build on a loopback
 // static server, and fails naming the script and line.
 //
-//   node tests/web/run.mjs --web build/web --desktop build/release [--out DIR] [SCRIPT...]
+//   node tests/web/run.mjs --web build/web --desktop build/release [--out DIR] [--random-seconds N] [SCRIPT...]
 //
+// `--random-seconds N` makes every `touch randomly` line last N seconds, as a long stress run by hand does.
 // A script's first line `#! OPTIONS` gives drive.mjs's options, such as `--touch --window 844x390 --ratio 3`. With
 // `--compare`, the desktop driver plays the same script first at the same size, and each of its shots is compared
-// with the browser's of the same name.
+// with the browser's of the same name. With `--video-hints FOLDER`, a folder of the web build, the script's page comes
+// from a server of its own that is the game's static server too, and answers the video hints from that folder.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -20,10 +22,12 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const sameMoment = 0.03;
 
 function parse(words) {
-    const options = {web: 'build/web', desktop: 'build/release', out: '', scripts: []};
+    const options = {web: 'build/web', desktop: 'build/release', out: '', randomSeconds: 0, scripts: []};
     for (let at = 0; at < words.length; ++at) {
         if (['--web', '--desktop', '--out'].includes(words[at]))
             options[words[at].slice(2)] = words[++at];
+        else if (words[at] === '--random-seconds')
+            options.randomSeconds = Number(words[++at]);
         else
             options.scripts.push(words[at]);
     }
@@ -41,7 +45,7 @@ function headerOf(file) {
 
 function browserOptions(words, url, out) {
     const options = {url, width: 1280, height: 720, ratio: 1, touch: false, lang: '', query: '', out,
-                     compare: false, pointsFor: null};
+                     compare: false, pointsFor: null, videoHints: ''};
     for (let at = 0; at < words.length; ++at) {
         const word = words[at];
         if (word === '--touch')
@@ -56,6 +60,8 @@ function browserOptions(words, url, out) {
             options.ratio = Number(words[++at]);
         else if (['--lang', '--query'].includes(word))
             options[word.slice(2)] = words[++at];
+        else if (word === '--video-hints')
+            options.videoHints = words[++at];
         else
             throw new Error(`Unknown option ${word}`);
     }
@@ -89,14 +95,23 @@ async function runScript(file, options, url) {
     const name = path.basename(file, '.play');
     const out = path.join(options.out, name);
     const settings = browserOptions(headerOf(file), url, path.join(out, 'web'));
+    settings.randomSeconds = options.randomSeconds;
     if (settings.compare)
         playOnDesktop(file, settings, options.desktop, path.join(out, 'desktop'));
-    const game = await openGame(settings);
+    const own = settings.videoHints &&
+                await serveFolder(options.web, {videoHints: path.join(options.web, settings.videoHints)});
+    if (own)
+        settings.url = `http://127.0.0.1:${own.address().port}/`;
     try {
-        await new Script(game).runFile(file);
-        game.throwIfFailed();
+        const game = await openGame(settings);
+        try {
+            await new Script(game).runFile(file);
+            game.throwIfFailed();
+        } finally {
+            await game.close();
+        }
     } finally {
-        await game.close();
+        own?.close();
     }
     if (settings.compare)
         await compareShots(path.join(out, 'desktop'), path.join(out, 'web'));

@@ -55,6 +55,11 @@ void Screen::sleep(double seconds) {
     window_->sleep(seconds);
 }
 
+void Screen::wake() {
+    if (window_ && !options_.offScreen)
+        window_->wake();
+}
+
 std::vector<WindowEvent> Screen::takeEvents() {
     return options_.offScreen ? std::exchange(ownEvents_, {}) : window_->takeEvents();
 }

@@ -27,8 +27,9 @@ public:
     /// Fits the stages to the window's new size, and lets their listeners know.
     void resized(WindowSize size);
     void minimize();
-    /// For a real window; returns early when there is an event to take.
+    /// For a real window; returns early when there is an event to take, or on `wake`.
     void sleep(double seconds);
+    void wake();
     std::vector<WindowEvent> takeEvents();
 
     /// False while nothing has changed and the GPU stage skips such frames.

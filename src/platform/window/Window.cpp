@@ -200,6 +200,13 @@ void Window::sleep(double seconds) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
 }
 
+// An event of no kind that the game reads, which SDL lets any thread send.
+void Window::wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 std::vector<WindowEvent> Window::takeEvents() {
     std::vector<WindowEvent> events;
     for (SDL_Event raw; SDL_PollEvent(&raw);) {

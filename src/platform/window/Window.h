@@ -27,8 +27,11 @@ public:
     void minimize();
     void present();
 
-    /// Returns early when there is an event to take.
+    /// Returns early when there is an event to take. In the browser it returns at once, and the page's frames stop
+    /// until then.
     void sleep(double seconds);
+    /// Ends a sleep now, for what reaches the game other than through the window's events.
+    void wake();
     /// What has happened since the last call, with each run of moves of one pointer reduced to its last.
     std::vector<WindowEvent> takeEvents();
 

@@ -2,6 +2,8 @@
 
 #include "platform/Prelude.h"
 
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -83,11 +85,34 @@ struct Window::Handles {
     bool mouseIsDown = false;
     /// The one finger that is followed, as the mouse is one pointer.
     std::optional<long> finger;
+    /// While the page's frames are stopped, the timer that starts them again.
+    std::optional<long> alarm;
 
     void add(WindowEvent event) {
         if (!events.empty() && continuesMove(events.back(), event))
             events.pop_back();
         events.push_back(std::move(event));
+        wake();
+    }
+
+    void sleep(double seconds) {
+        if (alarm)
+            return;
+        emscripten_pause_main_loop();
+        alarm = emscripten_set_timeout(onAlarm, seconds * 1000, this);
+    }
+
+    void wake() {
+        if (!alarm)
+            return;
+        emscripten_clear_timeout(*std::exchange(alarm, std::nullopt));
+        emscripten_resume_main_loop();
+    }
+
+    static void onAlarm(void* self) {
+        auto& handles = *static_cast<Handles*>(self);
+        handles.alarm.reset();
+        emscripten_resume_main_loop();
     }
 
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* mouse, void* self) {
@@ -204,6 +229,8 @@ Window::Window(WindowSize, Mode mode) : handles_(std::make_unique<Handles>()), m
 
 Window::~Window() {
     handles_->stopListening();
+    if (handles_->alarm)
+        emscripten_clear_timeout(*handles_->alarm);
     emscripten_webgl_destroy_context(handles_->context);
 }
 
@@ -236,7 +263,14 @@ void Window::minimize() {}
 // The browser shows what was drawn when the frame's callback returns.
 void Window::present() {}
 
-void Window::sleep(double) {}
+void Window::sleep(double seconds) {
+    if (seconds > 0)
+        handles_->sleep(seconds);
+}
+
+void Window::wake() {
+    handles_->wake();
+}
 
 std::vector<WindowEvent> Window::takeEvents() {
     return std::exchange(handles_->events, {});
