@@ -1,6 +1,7 @@
 #include "escape/views/SceneTest.h"
 
 #include "escape/models/scenario/ScenarioPlayerModel.h"
+#include "escape/views/Reach.h"
 #include "escape/views/mediators/game/ControlsView.h"
 
 namespace escape {
@@ -50,6 +51,19 @@ TEST_F(InventoryTest, ALongColumnScrollsWithoutSelectingAndComesBackAfterARestar
     launchGame();
     enterHall();
     run("expect inventory pebble_1\nexpect inventory pebble_8");
+}
+
+TEST_F(InventoryTest, TheLastCellOfALongColumnStandsWholeAboveTheOrnamentAtItsFoot) {
+    enterHall();
+    run("tap item bag\nwait 1");
+    for (const char* window : {"1920x1080", "2400x1080", "1280x720", "1024x768"}) {
+        run(formatText("resize {}\nwait 0.5\nscroll inventory pebble_8\nwait 1", window));
+        const auto inRoot = [&](const DisplayObject& object) { return object.getBounds(stage().root()); };
+        const auto objects = visibleObjects();
+        const auto ornament = ranges::find(objects, "bgCorner", &DisplayObject::name);
+        ASSERT_NE(ornament, objects.end());
+        EXPECT_LE(inRoot(*reach::inventoryCell("pebble_8")).bottom(), inRoot(**ornament).y) << window;
+    }
 }
 
 TEST_F(InventoryTest, TheCloseUpShowsTheSelectedThingUntilATap) {

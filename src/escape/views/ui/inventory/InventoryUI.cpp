@@ -5,6 +5,7 @@ namespace {
 
 constexpr double popTime = 0.25;
 constexpr double popStartScale = 0.5;
+constexpr double cellGap = 5;
 
 IUIClip& stretchDown(IUIClip& clip, double bottomPadding) {
     return clip.setVAlign(VAlign::TOP).setPaddingTop(0).setPaddingBottom(bottomPadding);
@@ -21,9 +22,10 @@ void InventoryUI::init() {
     createZoomButton();
     background = clipOf(movie->layer("background"));
     stretchDown(*background, 0).setTouchable(false);
-    stretchDown(*pane, 5).setAssets(movie->layer("tilePane"));
     corner = clipOf(movie->layer("bgCorner"));
     corner->setVAlign(VAlign::BOTTOM).setTouchable(false).moveToTop();
+    // The cells end above the ornament at the column's foot, so that the last one shows whole once scrolled to.
+    stretchDown(*pane, corner->height() + cellGap).setAssets(movie->layer("tilePane"));
 }
 
 void InventoryUI::dispose() {
