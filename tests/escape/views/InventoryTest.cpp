@@ -81,6 +81,18 @@ TEST_F(InventoryTest, TheCloseUpShowsTheSelectedThingUntilATap) {
     }
 }
 
+TEST_F(InventoryTest, TheMagnifierStepsAsideWhileThePlaceThatAThingZoomsToIsShown) {
+    enterHall();
+    run("do item_collect id:pebble_2\nwait 1\ntap inventory pebble_2\nwait 0.5\ntap layer zoomBtn\nwait 1.5");
+    EXPECT_EQ(find<ILevelModel>()->currentLocation()->id(), "cellar");
+    EXPECT_TRUE(item("pebble_2")->selected());
+    EXPECT_FALSE(touchPointOfLayer("zoomBtn"));
+
+    run("tap layer backBtn\nwait 1.5");
+    EXPECT_EQ(find<ILevelModel>()->currentLocation()->id(), "hall");
+    EXPECT_TRUE(touchPointOfLayer("zoomBtn"));
+}
+
 TEST_F(InventoryTest, ACloseUpWithoutAPictureShowsItsCaption) {
     removeAppFile("levels/level_0/images/itemsInfo");
     enterHall();
