@@ -23,9 +23,12 @@ void InventoryUI::init() {
     background = clipOf(movie->layer("background"));
     stretchDown(*background, 0).setTouchable(false);
     corner = clipOf(movie->layer("bgCorner"));
-    corner->setVAlign(VAlign::BOTTOM).setTouchable(false).moveToTop();
     // The cells end above the ornament at the column's foot, so that the last one shows whole once scrolled to.
     stretchDown(*pane, corner->height() + cellGap).setAssets(movie->layer("tilePane"));
+    // The bar's reading stands over the cells while it moves; the ornament stays above everything.
+    if (progressBar)
+        progressBar->moveToTop();
+    corner->setVAlign(VAlign::BOTTOM).setTouchable(false).moveToTop();
 }
 
 void InventoryUI::dispose() {
@@ -89,7 +92,7 @@ IInventoryUI& InventoryUI::setProgress(double value) {
 void InventoryUI::createProgressBar() {
     if (const auto barMovie = movie->getReelByName("progressBar")) {
         progressBar = uiFactory->getInstance<IProgressBarUI>();
-        stretchDown(progressBar->setMovieAssets(barMovie), 1);
+        stretchDown(progressBar->setMovieAssets(barMovie), 1).setTouchable(false);
     }
 }
 
