@@ -1,6 +1,7 @@
 #include "escape/views/SceneTest.h"
 
 #include "escape/models/scenario/ScenarioPlayerModel.h"
+#include "escape/views/Reach.h"
 #include "escape/views/mediators/game/ControlsView.h"
 
 namespace escape {
@@ -52,6 +53,19 @@ TEST_F(InventoryTest, ALongColumnScrollsWithoutSelectingAndComesBackAfterARestar
     run("expect inventory pebble_1\nexpect inventory pebble_8");
 }
 
+TEST_F(InventoryTest, TheLastCellOfALongColumnStandsWholeAboveTheOrnamentAtItsFoot) {
+    enterHall();
+    run("tap item bag\nwait 1");
+    for (const char* window : {"1920x1080", "2400x1080", "1280x720", "1024x768"}) {
+        run(formatText("resize {}\nwait 0.5\nscroll inventory pebble_8\nwait 1", window));
+        const auto inRoot = [&](const DisplayObject& object) { return object.getBounds(stage().root()); };
+        const auto objects = visibleObjects();
+        const auto ornament = ranges::find(objects, "bgCorner", &DisplayObject::name);
+        ASSERT_NE(ornament, objects.end());
+        EXPECT_LE(inRoot(*reach::inventoryCell("pebble_8")).bottom(), inRoot(**ornament).y) << window;
+    }
+}
+
 TEST_F(InventoryTest, TheCloseUpShowsTheSelectedThingUntilATap) {
     enterHall();
     run("tap item key\nwait 4");
@@ -65,6 +79,47 @@ TEST_F(InventoryTest, TheCloseUpShowsTheSelectedThingUntilATap) {
         tap({stage().stageWidth() - 2.0, 2});
         EXPECT_FALSE(seesText("Brass key")) << "a tap in the corner of " << window;
     }
+}
+
+TEST_F(InventoryTest, TheProgressReadingStandsUprightAndWholeInTheWindowClearOfTheArrows) {
+    enterHall();
+    run("tap item bag\nwait 1");
+    const char* windows[] = {"1920x1080", "2400x1080", "1280x720", "1024x768"};
+    for (int pebble = 1; pebble <= 8; ++pebble) {
+        const char* window = windows[pebble % 4];
+        run(formatText("resize {}\nwait 0.5\ndo item_consume id:pebble_{}\nwait 0.5\nexpect text %", window, pebble));
+        const auto objects = visibleObjects();
+        const auto named = [&](std::string_view name) {
+            const auto found = ranges::find(objects, name, &DisplayObject::name);
+            return found == objects.end() ? std::optional<Rectangle>() : (*found)->getBounds(stage());
+        };
+        const auto reading = named("lbl");
+        ASSERT_TRUE(reading) << window;
+        const Rectangle windowArea{0, 0, stage().stageWidth(), stage().stageHeight()};
+        EXPECT_EQ(reading->intersected(windowArea).height, reading->height) << window << ", pebble " << pebble;
+        EXPECT_EQ(reading->intersected(windowArea).width, reading->width) << window << ", pebble " << pebble;
+        for (const char* arrow : {"rightBtn", "leftBtn", "backBtn"}) {
+            if (const auto button = named(arrow)) {
+                EXPECT_TRUE(reading->intersected(*button).isEmpty()) << arrow << " in " << window;
+            }
+        }
+
+        const auto& label = **ranges::find(objects, "lbl", &DisplayObject::name);
+        const Matrix toStage = label.transformTo(stage());
+        EXPECT_NEAR(toStage.a, toStage.d, 1e-6) << window;
+    }
+}
+
+TEST_F(InventoryTest, TheMagnifierStepsAsideWhileThePlaceThatAThingZoomsToIsShown) {
+    enterHall();
+    run("do item_collect id:pebble_2\nwait 1\ntap inventory pebble_2\nwait 0.5\ntap layer zoomBtn\nwait 1.5");
+    EXPECT_EQ(find<ILevelModel>()->currentLocation()->id(), "cellar");
+    EXPECT_TRUE(item("pebble_2")->selected());
+    EXPECT_FALSE(touchPointOfLayer("zoomBtn"));
+
+    run("tap layer backBtn\nwait 1.5");
+    EXPECT_EQ(find<ILevelModel>()->currentLocation()->id(), "hall");
+    EXPECT_TRUE(touchPointOfLayer("zoomBtn"));
 }
 
 TEST_F(InventoryTest, ACloseUpWithoutAPictureShowsItsCaption) {

@@ -37,6 +37,19 @@ TEST_F(LevelMenus, PausingTwiceAndLeavingEndsAtTheSelector) {
     EXPECT_EQ(playedLevel(), std::nullopt);
 }
 
+TEST_F(LevelMenus, TheConfirmationOfLeavingStandsAloneAndDecliningItBringsThePanelBack) {
+    enterLevel();
+    run("tap layer pauseBtn \n tap layer exitBtn \n wait 1 \n expect text Return to menu?");
+    EXPECT_FALSE(shows("continueBtn"));
+    EXPECT_FALSE(shows("exitBtn"));
+
+    run("tap layer closeBtn \n wait 1");
+    EXPECT_TRUE(shows("continueBtn"));
+    run("tap layer continueBtn \n wait 1");
+    EXPECT_FALSE(shows("continueBtn"));
+    EXPECT_NE(playedLevel(), std::nullopt);
+}
+
 TEST_F(LevelMenus, ReplayAsksAndThenForgetsTheLevelsProgress) {
     const auto carriesRope = [&] { return find<ILevelModel>()->getItemById("rope")->collected(); };
     enterLevel();

@@ -69,6 +69,7 @@ public:
     bool hasInteractSuccess() const { return onInteractSuccess() != nullptr; }
     /// Run by the interaction command; the item never announces it.
     const Ref<ActionVo>& onInteractSuccess() const { return config().onInteractSuccess; }
+    const Ref<ActionVo>& onZoom() const { return config().onZoom; }
 
 protected:
     const ItemVo& config() const override = 0;
@@ -98,7 +99,6 @@ public:
 
     /// The id of what this item and the other turn into, or none.
     OptionalText combineWith(const std::string& itemId) const;
-    const Ref<ActionVo>& onZoom() const { return config().onZoom; }
 };
 
 } // namespace escape

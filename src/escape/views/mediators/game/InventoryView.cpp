@@ -45,6 +45,7 @@ void InventoryView::listenToLevel() {
     addMessageListener(LevelModelMessage::ITEM_CONSUMED, {this, &InventoryView::onConsumed});
     addMessageListener(ItemModelMessage::SELECT_UNSELECT, {this, &InventoryView::onItemSelection});
     addMessageListener(LevelModelMessage::SELECTED_ITEM_CHANGED, {this, &InventoryView::onSelectedItemChanged});
+    addMessageListener(LevelModelMessage::LOCATION_CHANGED, {this, &InventoryView::updateZoomButton});
     addMessageListener(LevelModelMessage::SNAPSHOT_SETTED, {this, [this] { rebuildsWithBackground = true; }});
     addMessageListener(LevelModelMessage::PROGRESS_UPDATED,
                        {this, [this] { column->setProgress(levelModel->progress()); }});
@@ -136,7 +137,22 @@ void InventoryView::onSelectedItemChanged() {
 }
 
 void InventoryView::updateZoomButton() {
-    column->showZoomButton(levelModel->selectedItemImmutable() != nullptr);
+    const auto selected = levelModel->selectedItemImmutable();
+    column->showZoomButton(selected && !showsItsZoomedPlace(*selected));
+}
+
+/// A thing whose zoom leads to a place of its own, as the letter to its page, needs no button while that place is
+/// on screen: its close-up is already open.
+bool InventoryView::showsItsZoomedPlace(const IItemModelImmutable& item) const {
+    const auto& zoom = item.onZoom();
+    const auto place = levelModel->currentLocationImmutable();
+    if (!zoom || !place)
+        return false;
+    const auto leadsHere = [&](const ActionUnitVo& unit) {
+        return unit.type == ActionUnitVo::TO_LOCATION && unit.text == place->id();
+    };
+    return zoom->actionUnitList ? ranges::any_of(*zoom->actionUnitList, leadsHere)
+                                : leadsHere(zoom->flat(ActionUnitVo::TO_LOCATION));
 }
 
 void InventoryView::onZoomClicked() {

@@ -37,6 +37,7 @@ private:
     void onItemSelection(const IMessage& message);
     void onSelectedItemChanged();
     void updateZoomButton();
+    bool showsItsZoomedPlace(const IItemModelImmutable& item) const;
     void onZoomClicked();
 
     void onStageTouch(TouchEvent& event);

@@ -20,7 +20,7 @@ void LobbyMenuView::sendAlert(Enum sent, const Alert& alert) {
 }
 
 void LobbyMenuView::offerAlert(Enum sent, const Alert& alert) {
-    if (inOwnState() && !alertModel->isShown())
+    if (inOwnState() && !alertIsOpen())
         sendAlert(sent, alert);
 }
 

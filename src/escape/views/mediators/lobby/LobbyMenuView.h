@@ -22,6 +22,7 @@ protected:
     explicit LobbyMenuView(LobbyState shownIn) : shownIn_(shownIn) {}
 
     bool inOwnState() const { return stateModel->currentState() == shownIn_; }
+    bool alertIsOpen() const { return alertModel->isShown(); }
     void checkState() override { showIf(inOwnState()); }
 
     /// Whenever `ui` sends `heard`, bubbles `sent` with the data of a change to that state.

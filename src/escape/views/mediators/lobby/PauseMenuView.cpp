@@ -12,8 +12,14 @@ void PauseMenuView::initView() {
            PauseMenuViewMessage::CONTINUE_CLICKED);
     menu->addMessageListener(PauseMenuUIMessage::EXIT_CLICKED, {this, &PauseMenuView::confirmExit});
     connectSettings<PauseMenuViewMessage>(menu);
+    addMessageListener(AlertModelMessage::ALERT_SHOWN, {this, &PauseMenuView::checkState});
+    addMessageListener(AlertModelMessage::ALERT_HIDDEN, {this, &PauseMenuView::checkState});
     updateUIContainer();
     checkState();
+}
+
+void PauseMenuView::checkState() {
+    showIf(inOwnState() && !alertIsOpen());
 }
 
 void PauseMenuView::confirmExit() {

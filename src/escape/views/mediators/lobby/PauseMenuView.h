@@ -13,6 +13,8 @@ public:
 
 private:
     void initView() override;
+    /// The panel steps aside while the confirmation of leaving is up, and comes back when it is declined.
+    void checkState() override;
     void confirmExit();
 };
 

@@ -5,6 +5,7 @@ namespace {
 
 constexpr double popTime = 0.25;
 constexpr double popStartScale = 0.5;
+constexpr double cellGap = 5;
 
 IUIClip& stretchDown(IUIClip& clip, double bottomPadding) {
     return clip.setVAlign(VAlign::TOP).setPaddingTop(0).setPaddingBottom(bottomPadding);
@@ -21,8 +22,12 @@ void InventoryUI::init() {
     createZoomButton();
     background = clipOf(movie->layer("background"));
     stretchDown(*background, 0).setTouchable(false);
-    stretchDown(*pane, 5).setAssets(movie->layer("tilePane"));
     corner = clipOf(movie->layer("bgCorner"));
+    // The cells end above the ornament at the column's foot, so that the last one shows whole once scrolled to.
+    stretchDown(*pane, corner->height() + cellGap).setAssets(movie->layer("tilePane"));
+    // The bar's reading stands over the cells while it moves; the ornament stays above everything.
+    if (progressBar)
+        progressBar->moveToTop();
     corner->setVAlign(VAlign::BOTTOM).setTouchable(false).moveToTop();
 }
 
@@ -87,7 +92,7 @@ IInventoryUI& InventoryUI::setProgress(double value) {
 void InventoryUI::createProgressBar() {
     if (const auto barMovie = movie->getReelByName("progressBar")) {
         progressBar = uiFactory->getInstance<IProgressBarUI>();
-        stretchDown(progressBar->setMovieAssets(barMovie), 1);
+        stretchDown(progressBar->setMovieAssets(barMovie), 1).setTouchable(false);
     }
 }
 

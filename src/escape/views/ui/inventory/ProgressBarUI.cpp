@@ -48,7 +48,19 @@ void ProgressBarUI::runAhead() {
     slide(leadingFill, top, {this, &ProgressBarUI::catchUp});
 }
 
+void ProgressBarUI::onStageResize() {
+    UIClip::onStageResize();
+    keepLabelUpright();
+}
+
+/// The bar is stretched over the column's height; its reading is not, so that it reads alike in every window.
+void ProgressBarUI::keepLabelUpright() {
+    if (assets() && assets()->scaleY() > 0)
+        label->assets()->setScaleY(assets()->scaleX() / assets()->scaleY());
+}
+
 void ProgressBarUI::moveLabelTo(double top) {
+    keepLabelUpright();
     label->assets()->setAlpha(1);
     label->setVisible(true);
     labelTween->reset(label->assets(), phaseTime, Easing::EaseOut);

@@ -20,6 +20,8 @@ public:
     IProgressBarUI& setProgress(double value) override;
 
 private:
+    void onStageResize() override;
+    void keepLabelUpright();
     void runAhead();
     void moveLabelTo(double top);
     void catchUp();
