@@ -5,6 +5,24 @@ namespace {
 
 /// The frame of a square that nothing bars; slider n colours it with frame n + 1.
 constexpr int freeFrame = 0;
+constexpr double tieWidth = 10;
+constexpr double tieAlpha = 0.75;
+
+Point centreOf(const ILumoReel& reel, const DisplayObject& space) {
+    return reel.canvas()->getBounds(space).center();
+}
+
+/// A band of the tie's width from one point to the other.
+std::vector<Point> band(Point from, Point to) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length == 0)
+        return {};
+    const Point across{-(to.y - from.y) / length * tieWidth / 2, (to.x - from.x) / length * tieWidth / 2};
+    return {{from.x + across.x, from.y + across.y},
+            {to.x + across.x, to.y + across.y},
+            {to.x - across.x, to.y - across.y},
+            {from.x - across.x, from.y - across.y}};
+}
 
 } // namespace
 
@@ -26,7 +44,19 @@ void ColorLockUI::init() {
     for (int slider = 0; slider < sliderCount; ++slider)
         bindTrack(slider);
     openLock = hiddenLayer("open_lock");
+    layTies();
     drawBoard();
+}
+
+void ColorLockUI::layTies() {
+    for (const Value& colour : (*customData)["tieColours"].list())
+        tieColours.push_back(static_cast<Color>(std::stoul(colour.toText().substr(1), nullptr, 16)));
+    if (tieColours.size() < sliders.size())
+        return tieColours.clear();
+    auto& board = *container->displayObjectContainer();
+    ties->setTouchable(false);
+    ties->setAlpha(tieAlpha);
+    board.addChildAt(ties, board.getChildIndex(sliders.front()->canvas()));
 }
 
 void ColorLockUI::bindTrack(int slider) {
@@ -47,6 +77,21 @@ void ColorLockUI::drawBoard() {
     for (size_t index = 0; const Square& square : squares) {
         showFrame(*square.reel, frames[index++]);
         square.button->setVisible(!isFree(square) || stepAcross(square) != 0);
+    }
+    drawTies();
+}
+
+void ColorLockUI::drawTies() {
+    if (tieColours.empty())
+        return;
+    ties->clear();
+    const DisplayObject& board = *container->displayObjectContainer();
+    for (int slider = 0; slider < sliderCount; ++slider) {
+        const Point from = centreOf(*sliders[slider], board);
+        for (const int barred : squaresBarredBy(slider, sliders[slider]->currentFrame())) {
+            if (auto outline = band(from, centreOf(*squares[barred].reel, board)); !outline.empty())
+                ties->drawPolygon(std::move(outline), tieColours[slider]);
+        }
     }
 }
 

@@ -26,14 +26,22 @@ private:
     };
 
     void bindTrack(int slider);
+    void layTies();
     void drawBoard();
+    /// A band in the slider's colour from it to each square that it bars, so that a move shows what it frees.
+    void drawTies();
     bool isFree(const Square& square) const;
     /// 1 for the square just ahead of its slider, -1 for the one just behind it, otherwise 0.
     int stepAcross(const Square& square) const;
     void cross(const Square& square);
 
+    Autowired<Record> customData{this, "customData", Optional};
+
     Reels sliders;
     std::vector<Square> squares;
+    /// Under the sliders; empty unless the level names the sliders' colours.
+    const Ref<Shape> ties = make<Shape>();
+    std::vector<Color> tieColours;
     Ref<DisplayObject> openLock;
 };
 

@@ -9,6 +9,9 @@ constexpr int workingState = 1;
 
 constexpr int keyCount = 10;
 
+/// The frames of an entry lamp.
+enum Lamp { dark, lit, refusal };
+
 } // namespace
 
 void DoorLockUI::init() {
@@ -23,6 +26,10 @@ void DoorLockUI::init() {
     lockOpen = hiddenLayer("lockOpen");
     lockBlock = container->layer("lockBlock");
     code = wholeNumbersOf(*correctValue);
+    for (int place = 1; place <= std::ssize(code); ++place) {
+        if (const auto lamp = container->getReelByName(formatText("entry_lamp_{}", place)))
+            lamps.push_back(lamp);
+    }
     updateProgress();
 }
 
@@ -30,11 +37,16 @@ void DoorLockUI::updateProgress() {
     AbstractMiniGameUI::updateProgress();
     lockBlock->setVisible(item(ITEM_ID)->currentState() != workingState);
     enteredDigits.clear();
+    showEntry(false);
 }
 
 void DoorLockUI::press(int digit) {
     click();
+    const bool refused = !continuesEntry(digit);
     updateEnteredDigits(digit);
+    showEntry(refused);
+    if (refused)
+        playSound("lock_code_wrong");
     if (enteredDigits.size() < code.size())
         return;
     playSound("safe_open");
@@ -48,6 +60,12 @@ void DoorLockUI::updateEnteredDigits(int digit) {
         enteredDigits.clear();
     if (continuesEntry(digit))
         enteredDigits.push_back(digit);
+}
+
+/// A lamp lights for each digit taken; a key that spoils the attempt turns the others red until the next one is taken.
+void DoorLockUI::showEntry(bool refused) {
+    for (size_t place = 0; place < lamps.size(); ++place)
+        showFrame(*lamps[place], place < enteredDigits.size() ? lit : refused ? refusal : dark);
 }
 
 bool DoorLockUI::continuesEntry(int digit) const {

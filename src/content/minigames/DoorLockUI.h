@@ -16,11 +16,14 @@ private:
     void press(int digit);
     void updateEnteredDigits(int digit);
     bool continuesEntry(int digit) const;
+    void showEntry(bool refused);
 
     Autowired<std::string> correctValue{this, "correctValue"};
 
     std::vector<int> code;
     std::vector<int> enteredDigits;
+    /// One lamp for each digit of the code, where the art has them.
+    Reels lamps;
     Ref<DisplayObject> lockOpen;
     Ref<DisplayObject> lockBlock;
 };

@@ -63,7 +63,7 @@ void GreenBoxLockUI::checkResult() {
     const auto code = split(*correctValue, ',');
     for (size_t place = 0; place < wheels.size(); ++place) {
         if (place >= code.size() || std::to_string(wheels[place]->value()) != code[place])
-            return;
+            return refuseEntry("green_box_wrong_message");
     }
     playSound("jewelry_box_lock_open");
     openLock->setVisible(true);

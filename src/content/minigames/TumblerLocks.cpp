@@ -30,7 +30,7 @@ void TumblerLockUI::btnClicked(ILumoReel& tumbler) {
 }
 
 void TumblerLockUI::checkForComplete() {
-    if (!showsCode(allBtns, code))
+    if (!showsAnswer())
         return;
     playSound(openingSound);
     showOpen();
@@ -55,6 +55,8 @@ void BoxtopLockUI::init() {
 
 void BoxtopLockUI::checkResult() {
     playSound("flashlight_on");
+    if (!showsAnswer())
+        return refuseEntry("boxtop_wrong_message");
     checkForComplete();
 }
 

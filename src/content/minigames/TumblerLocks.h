@@ -33,6 +33,7 @@ protected:
 
     virtual void tumblerMoved() { checkForComplete(); }
     void checkForComplete();
+    bool showsAnswer() const { return showsCode(allBtns, code); }
     virtual void showOpen() {}
 
 private:

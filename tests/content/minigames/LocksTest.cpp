@@ -305,6 +305,23 @@ TEST_F(Locks, TheSlidingBlocksCanBeSolvedButNotInFewerThanTwentyMovesAndABarredS
     EXPECT_TRUE(isOpening() && shows("open_lock"));
 }
 
+TEST_F(Locks, EachSlidingDiscIsTiedByABandOfItsColourToTheSquaresThatItBarsUntilItMoves) {
+    open("blocks", "ColorLockUI",
+         R"("customData": {"tieColours": ["#00ffff", "#000000", "#000000", "#000000", "#000000"]})");
+    // Disc 0 bars the first square of the second track from its first stop, and no longer from its second.
+    const Point disc = *touchPointOfLayer("slider_0");
+    const Point square = *touchPointOfLayer("block_square_10");
+    const auto between = [&] {
+        const Color colour =
+            pixelAt(static_cast<int>((disc.x + square.x) / 2), static_cast<int>((disc.y + square.y) / 2));
+        return std::tuple{colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF};
+    };
+    const auto [red, green, blue] = between();
+    EXPECT_GT(std::min(green, blue), red + 100);
+    run("tap layer block_square_00\nwait 0.5\nexpect frame slider_0 1");
+    EXPECT_NE(between(), std::tuple(red, green, blue));
+}
+
 TEST_F(Locks, ThePhoneNeedsItsAntennaAndAPowerCycleAfterAWrongNumber) {
     open("phone", "RadioPhoneLockUI", R"("correctValue": "1,2,3,4,5,0")");
     EXPECT_FALSE(canTouch("number_button_1"));

@@ -39,6 +39,15 @@ TEST_F(InventoryTest, ADragWhoseSelectionUsesTheThingUpDropsNothing) {
     EXPECT_FALSE(item("chest")->locked());
 }
 
+TEST_F(InventoryTest, AThingDraggedOntoAnotherIsTriedOnItAndSaysSoWhereItHasNoUse) {
+    enterHall();
+    run("tap item key\ndo item_collect id:pebble_2\ndo item_collect id:pebble_1\ndrag cell key pebble_2");
+    EXPECT_TRUE(item("key")->selected());
+    EXPECT_FALSE(item("pebble_2")->selected());
+    run("expect text I cannot use that here\ndrag cell key pebble_1");
+    EXPECT_TRUE(item("pebble_1")->consumed());
+}
+
 TEST_F(InventoryTest, ALongColumnScrollsWithoutSelectingAndComesBackAfterARestart) {
     enterHall();
     run("tap item bag\nwait 0.5");

@@ -41,6 +41,17 @@ void dragOntoItem(Robot& robot, const Arguments& arguments) {
     robot.release();
 }
 
+/// Along the column, as a finger that takes one thing to another would go.
+void dragOntoCell(Robot& robot, const Arguments& arguments) {
+    const Point from = cellPoint(robot, arguments.word(0));
+    const Point to = cellPoint(robot, arguments.word(1));
+    robot.press(from);
+    robot.runFrames();
+    robot.moveTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    robot.moveTo(to);
+    robot.release();
+}
+
 void scrollToCell(Robot& robot, const Arguments& arguments) {
     const auto cell = cellOf(arguments.text());
     const double height = runtime().stage().viewport().height;
@@ -80,6 +91,7 @@ void addSceneLines(Driver& driver) {
         {"tap item", "ID", [](Robot& robot, With with) { robot.tap(itemPoint(with.text())); }},
         {"tap inventory", "ID", [](Robot& robot, With with) { robot.tap(cellPoint(robot, with.text())); }},
         {"drag inventory", "ID ITEM", dragOntoItem},
+        {"drag cell", "ID ONTO", dragOntoCell},
         {"scroll inventory", "ID", scrollToCell},
         {"wait for item", "ID", waitForItem},
         {"expect item", "ID", [](Robot&, With with) { itemPoint(with.text()); }},

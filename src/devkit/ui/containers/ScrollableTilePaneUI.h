@@ -17,6 +17,8 @@ public:
     virtual void scrollToItem(int index, bool fast = false) = 0;
     /// Brings the tiles back within their ends. When fast, a scroll that is under way is finished instead.
     virtual void fixPosition(bool fast = false) = 0;
+    /// Whether all the tiles are in view, so that a drag only stretches the list and lets it spring back.
+    virtual bool contentFits() const = 0;
 };
 
 class ScrollableTilePaneUI : public TilePaneUI, public virtual IScrollableTilePaneUI {
@@ -31,6 +33,7 @@ public:
     void scrollToMax() final;
     void scrollToItem(int index, bool fast = false) final;
     void fixPosition(bool fast = false) final;
+    bool contentFits() const final;
 
     void dispose() override;
 
@@ -47,7 +50,6 @@ private:
     void glideTo(double offset);
 
     double contentLength() const { return lengthOf(itemContainer->bounds()); }
-    bool contentFits() const;
     double withinBounds(double offset) const;
     bool resists(double movement) const;
     double offsetShowing(const DisplayObject& tile) const;

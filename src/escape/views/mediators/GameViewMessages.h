@@ -10,9 +10,10 @@ namespace escape {
 LARKMONT_ENUM(ViewViewMessage, BG_LOADED, ITEM_CLICKED, ITEM_DOWN, ITEM_UP, SHOW_HIGHLIGHT, ANIMATION_STARTED,
               ANIMATION_PROGRESS, ANIMATION_COMPLETE);
 
-/// ITEM_ADDED and ITEM_REMOVED carry the number of cells after the change.
+/// ITEM_ADDED and ITEM_REMOVED carry the number of cells after the change. ITEM_NO_USE: the chosen thing was dropped
+/// on a carried thing that it does not go with.
 LARKMONT_ENUM(InventoryViewMessage, ITEM_SELECT_UNSELECT, ZOOM_CLICKED, SHOW_HIGHLIGHT, ITEM_ADDED, ITEM_REMOVED,
-              ITEM_DRAG_COMPLETE);
+              ITEM_DRAG_COMPLETE, ITEM_NO_USE);
 
 LARKMONT_ENUM(ItemInfoViewMessage, TOUCHED);
 

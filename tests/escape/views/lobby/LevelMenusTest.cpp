@@ -81,4 +81,12 @@ TEST_F(LevelMenus, AWinShowsItsOwnResultAndTheSelectorKeepsTheBest) {
     run("tap layer continueBtn \n wait 1 \n expect text 4/30");
 }
 
+TEST_F(LevelMenus, AWinCountsTheHiddenStarsFoundApartFromTheStarsForSpeed) {
+    enterLevel();
+    run("tap item star_bell \n wait 1 \n tap layer continue_btn \n wait 1");
+    completeAfter(100);
+    run("expect text For speed \n expect text Hidden stars found: 1/5");
+    EXPECT_EQ(litStars(), 5);
+}
+
 } // namespace

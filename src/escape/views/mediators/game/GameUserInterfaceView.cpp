@@ -71,6 +71,7 @@ void GameUserInterfaceView::listenForButtons() {
 void GameUserInterfaceView::listenForItems() {
     using enum ItemModelMessage;
     addMessageListener(INTERACTION_OCCURRED, {this, &View::describeInteraction});
+    addMessageListener(InventoryViewMessage::ITEM_NO_USE, {this, &View::sayNoUse});
     describeOn(ENABLED_CHANGED, [](Item item) { return item.enabled() ? "#on_enabled_true" : "#on_enabled_false"; });
     describeOn(LOCKED_CHANGED, [](Item item) { return item.locked() ? "#on_unlock_false" : "#on_unlock_true"; });
     describeOn(STATE_CHANGED, [](Item) { return "#on_state_change"; });
@@ -142,14 +143,16 @@ void GameUserInterfaceView::describeInteraction(const IMessage& message) {
     const auto item = message.targetAs<IItemModelImmutable>();
     if (item->collected() || item->collectsStarsOnTouch())
         return;
-    if (isWrongUse(*item)) {
-        if (scenarioPlayerModel->showGameTexts())
-            showText(inGameUILocale->get("item_no_use"));
-        return;
-    }
+    if (isWrongUse(*item))
+        return sayNoUse();
     const bool showsItsState = !item->locked() && item->stateCount() > 1;
     if (!showsItsState || !displayToolTip(formatText("{}#state_{}", item->id(), item->currentState())))
         displayItemInfoToolTip(*item, item->locked() ? "#locked" : "");
+}
+
+void GameUserInterfaceView::sayNoUse() {
+    if (scenarioPlayerModel->showGameTexts())
+        showText(inGameUILocale->get("item_no_use"));
 }
 
 void GameUserInterfaceView::describeStep() {

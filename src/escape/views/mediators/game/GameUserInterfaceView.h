@@ -41,6 +41,7 @@ private:
     /// Whenever an item sends `change`, shows the text under its id and the suffix that `suffixFor` chooses.
     void describeOn(Enum change, const char* (*suffixFor)(const IItemModelImmutable&));
     void describeInteraction(const IMessage& message);
+    void sayNoUse();
     void describeStep();
     void displayItemInfoToolTip(const IItemModelImmutable& item, const char* suffix);
     /// Whether the carried thing that the player has chosen is being tried where the level gives it no part.

@@ -25,6 +25,7 @@ IAppView& InventoryView::setTouchable(bool touchable) {
 void InventoryView::dispose() {
     cells.clear();
     heldCell = nullptr;
+    draggedCell = nullptr;
     pendingHighlight->leaveClock();
     AbstractGameStateView::dispose();
 }
@@ -169,9 +170,15 @@ void InventoryView::onStageTouch(TouchEvent& event) {
     } else if (event.touch.phase == TouchPhase::Moved) {
         if (isDragging)
             dragPicture->setPosition(finger.x, finger.y);
-        else if (isArmed && finger.x < column->x() + column->bg()->x())
+        else if (isArmed && (finger.x < column->x() + column->bg()->x() || leavesHeldCellOfStillColumn(event.touch)))
             startDrag(finger);
     }
+}
+
+/// Where the column has nothing to scroll, a drag along it takes the thing out of its cell.
+bool InventoryView::leavesHeldCellOfStillColumn(const Touch& touch) const {
+    return heldCell && !heldCell->isDisposed() && !column->scrolls() &&
+           !heldCell->assets()->globalBounds().contains(touch.global);
 }
 
 void InventoryView::startDrag(Point finger) {
@@ -180,6 +187,7 @@ void InventoryView::startDrag(Point finger) {
     if (!cell || cell->isDisposed() || !column->touchable())
         return;
     isDragging = true;
+    draggedCell = cell;
     showDragPicture(cell->texture());
     dragPicture->setPosition(finger.x, finger.y);
 
@@ -217,8 +225,29 @@ void InventoryView::drop() {
     if (!isDragging)
         return;
     stopDrag();
-    bubbleMessage(InventoryViewMessage::ITEM_DRAG_COMPLETE,
-                  box(dragPicture->getBounds(runtime().stage().root()).center()));
+    const Point point = dragPicture->getBounds(runtime().stage().root()).center();
+    if (const auto cell = otherCellAt(point))
+        return useOn(cell);
+    bubbleMessage(InventoryViewMessage::ITEM_DRAG_COMPLETE, box(point));
+}
+
+Ref<IInventoryItemUI> InventoryView::otherCellAt(Point point) const {
+    const auto& root = runtime().stage().root();
+    for (const auto& cell : cells) {
+        if (cell != draggedCell && !cell->isDisposed() && cell->assets()->getBounds(root).contains(point))
+            return cell;
+    }
+    return nullptr;
+}
+
+void InventoryView::useOn(const Ref<IInventoryItemUI>& cell) {
+    const auto used = levelModel->selectedItemImmutable();
+    if (!used || used == cell->model())
+        return;
+    // Things that do not go together stay as they were: the player meant the one, not a change of choice.
+    if (!cell->model()->isUsedWith(used->id()) && !used->isUsedWith(cell->model()->id()))
+        return bubbleMessage(InventoryViewMessage::ITEM_NO_USE, dataOf(cell->model()));
+    bubbleMessage(InventoryViewMessage::ITEM_SELECT_UNSELECT, dataOf(cell->model()));
 }
 
 void InventoryView::onPlaybackStarted() {

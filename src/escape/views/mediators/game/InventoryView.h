@@ -41,10 +41,15 @@ private:
     void onZoomClicked();
 
     void onStageTouch(TouchEvent& event);
+    bool leavesHeldCellOfStillColumn(const Touch& touch) const;
     void startDrag(Point finger);
     void showDragPicture(const Ref<Texture>& texture);
     void stopDrag();
     void drop();
+    /// A thing dropped on another cell is tried on that thing, as a tap on it would while the first is chosen.
+    void useOn(const Ref<IInventoryItemUI>& cell);
+    /// None where the point of the stage's root lies on no cell but the dragged one.
+    Ref<IInventoryItemUI> otherCellAt(Point point) const;
 
     void onPlaybackStarted();
     void onNextStep();
@@ -69,6 +74,7 @@ private:
     bool isArmed = false;
     Ref<IInventoryItemUI> heldCell;
     bool isDragging = false;
+    Ref<IInventoryItemUI> draggedCell;
     /// Its position is the finger's.
     Ref<Image> dragPicture;
 };

@@ -17,6 +17,8 @@ public:
     virtual IInventoryUI& removeItem(const Ref<IInventoryItemUI>& cell) = 0;
     virtual void clear() = 0;
     virtual bool isScrolling() const = 0;
+    /// Whether some cells are out of view, so that a drag along the column scrolls it.
+    virtual bool scrolls() const = 0;
     virtual Ref<IButtonUI> zoomButton() const = 0;
     virtual IInventoryUI& showZoomButton(bool show) = 0;
     virtual IInventoryUI& scrollToItem(int index) = 0;
@@ -43,6 +45,7 @@ public:
     IInventoryUI& removeItem(const Ref<IInventoryItemUI>& cell) override;
     void clear() override { pane->removeAll(); }
     bool isScrolling() const override { return pane->isScrolling(); }
+    bool scrolls() const override { return !pane->contentFits(); }
     Ref<IButtonUI> zoomButton() const override { return zoom; }
     IInventoryUI& showZoomButton(bool show) override;
     IInventoryUI& scrollToItem(int index) override;

@@ -37,6 +37,8 @@ void AbstractLevelCompleteUI::initUIComponents() {
     label("titleLabel", "level_complete_title");
     label("timeLabel", "level_complete_time");
     label("bestLabel", "level_complete_top");
+    label("ratingLabel", "level_complete_rating");
+    starsFoundLabel_ = label("starsFoundLabel");
     timeValueLabel_ = label("timeValueLabel");
     bestValueLabel_ = label("bestValueLabel");
 
@@ -58,6 +60,11 @@ void AbstractLevelCompleteUI::localize() {
     const int place = RatingUtils::getUserLevelPlace(averageTime(), playTime());
     if (bestValueLabel_)
         bestValueLabel_->setLabel(fillIn(localeModel->get("level_complete_best"), "place", place));
+    if (starsFoundLabel_) {
+        const std::string found =
+            fillIn(localeModel->get("level_complete_stars_found"), "found", levelProxy->collectedStarsCount());
+        starsFoundLabel_->setLabel(fillIn(found, "total", catalogue->totalLevelStarsCount()));
+    }
 }
 
 Ref<IButtonUI> AbstractLevelCompleteUI::bindShareButton(std::string_view layer, LevelCompleteUIMessage clicked) {

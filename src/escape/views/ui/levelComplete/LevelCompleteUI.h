@@ -53,6 +53,8 @@ private:
 
     Ref<ILabelUI> timeValueLabel_;
     Ref<ILabelUI> bestValueLabel_;
+    /// The stars hidden in the level that the player found, which the rating's stars are not.
+    Ref<ILabelUI> starsFoundLabel_;
     Ref<IButtonUI> shareFbBtn_;
     Ref<IButtonUI> shareVkBtn_;
     Ref<IImageLoader> picture_;

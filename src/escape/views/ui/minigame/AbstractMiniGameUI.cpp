@@ -77,6 +77,11 @@ void AbstractMiniGameUI::playSound(std::string_view soundId) const {
         runtime().audio().play(formatText("{}sounds/{}.mp3", *baseAssetsPath, soundId));
 }
 
+void AbstractMiniGameUI::refuseEntry(const char* remark) {
+    playSound("lock_code_wrong");
+    dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, remark);
+}
+
 void AbstractMiniGameUI::onZoneTouch(TouchEvent& event) {
     if (event.touch.phase == TouchPhase::Began)
         tryToUnlock();

@@ -37,6 +37,8 @@ protected:
     virtual void finalDelayComplete() { dispatchMessage(MiniGameUIMessage::COMPLETE); }
     virtual void onExitClicked() { dispatchMessage(MiniGameUIMessage::EXIT); }
     void playSound(std::string_view soundId) const;
+    /// Answers a whole entry that is not the answer with the shared dull clack and that line of the level's texts.
+    void refuseEntry(const char* remark);
     /// Hands progressSnapshot() to the host after each of the player's moves, so that it is stored at once.
     void progressChanged() { dispatchMessage(MiniGameUIMessage::PROGRESS_CHANGED); }
 
