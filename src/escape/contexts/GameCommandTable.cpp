@@ -108,6 +108,10 @@ void mapMiniGames(ICommandMapper& table) {
     whenProgressCounts(table.map<SaveLevelProgressCommand>(Screen::DISPOSED));
 }
 
+void mapStars(ICommandMapper& table) {
+    table.map<StarSeenCommand>(LevelStarsViewMessage::CLOSED);
+}
+
 void mapHints(ICommandMapper& table) {
     using Video = HintVideoViewerViewMessage;
     table.map<StartAddCoinsTimerCommand>(HintListModelMessage::SUITABLE_HINT_CHANGED);
@@ -204,6 +208,7 @@ void mapGameCommands(ICommandMapper& table) {
     mapNavigation(table);
     mapObjects(table);
     mapMiniGames(table);
+    mapStars(table);
     mapHints(table);
     mapWalkthroughs(table);
     mapSession(table);

@@ -3,6 +3,7 @@
 #include "devkit/assets/reels/ReelBundle.h"
 #include "escape/commands/common/ExitCommands.h"
 #include "escape/commands/common/LoadResourcesCommands.h"
+#include "escape/commands/game/AchievementCommands.h"
 #include "escape/commands/game/HintCommands.h"
 #include "escape/commands/game/InactivityCommands.h"
 #include "escape/commands/game/LevelProgressCommands.h"
@@ -114,6 +115,7 @@ void GameContext::restoreProgress() {
 
 void GameContext::startPlaying() {
     executeCommand<CompleteSolvedMiniGamesCommand>();
+    executeCommand<ShowStarOnScreenCommand>();
     executeCommand<ValidateInMiniGameParamCommand>();
     executeCommand<StartSessionTimeCounterCommand>();
     executeCommand<PickSuitableHintCommand>();

@@ -13,12 +13,27 @@ void CollectStarCommand::execute() {
 
     levelModel->starCollected(*id);
     levelResult->setCollectedStarsCount(levelModel->collectedStarsCount());
-    // The action that wins the level may give a star too, and by then only the stars are still stored.
+    // The action that wins the level may give a star too, and by then only the stars are still stored; a later
+    // start of the level is a new one, which has no screen to bring back.
+    if (levelModel->completed())
+        levelModel->levelStarListModel()->starSeen();
     levelModel->completed() ? run<SaveLevelStarsCommand>() : run<SaveLevelProgressCommand>();
 
     const AnalyticsEvent& event = AnalyticsEventEnum::STAR_COLLECTED;
     analytics->trackEvent(levelModel->id(), event.name, event.category,
                           Record{{event.category, formatText("Star: {}#{}", *id, event.name)}});
+}
+
+void StarSeenCommand::execute() {
+    if (!levelModel->levelStarListModel()->starOnScreen())
+        return;
+    levelModel->levelStarListModel()->starSeen();
+    run<SaveLevelStarsCommand>();
+}
+
+void ShowStarOnScreenCommand::execute() {
+    if (!levelModel->completed())
+        levelModel->levelStarListModel()->announceStarOnScreen();
 }
 
 void LevelCompletedCommand::execute() {
@@ -27,6 +42,8 @@ void LevelCompletedCommand::execute() {
 
     // This leaves the level at once, which adds the running session to the total that is read below.
     levelModel->setCompleted(true);
+    levelModel->levelStarListModel()->starSeen();
+    run<SaveLevelStarsCommand>();
     run<SaveGameProgressCommand>();
     const int playTime = time->empty() ? Value(levelModel->totalPlayTime()).toInt() : leadingInt(*time);
     levelResult->setCompleted(levelModel->id(), true, playTime);

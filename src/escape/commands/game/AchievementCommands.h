@@ -18,6 +18,18 @@ private:
     Autowired<std::string> id{this, "id"};
 };
 
+/// The player closed a star's screen, which a kill would otherwise bring back when the level is resumed.
+class StarSeenCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+/// A star's screen that the player left open when the game ended is open again when the level is resumed.
+class ShowStarOnScreenCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
 /// Leaves the level, hands its result to the lobby and clears its stored progress.
 class LevelCompletedCommand final : public LevelCommand {
 public:

@@ -103,7 +103,7 @@ void registerSceneCommands(ClassRegistry::Package& game) {
 void registerProgressCommands(ClassRegistry::Package& game) {
     game.add<LevelCompletedCommand>("level_current_complete",
                                     "Completes current level. Params: time - total playtime in ms");
-    game.add<CollectStarCommand>();
+    game.add<CollectStarCommand, StarSeenCommand, ShowStarOnScreenCommand>();
 
     game.add<LoadLevelProgressCommand>("level_progress_load", "Loads current level progress. Params: none");
     game.add<LoadLevelHintsStateCommand>("hints_load", "Load current level hints. Params: none");

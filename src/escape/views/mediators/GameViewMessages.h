@@ -35,4 +35,7 @@ LARKMONT_ENUM(TextHintViewMessage, TOUCHED);
 
 LARKMONT_ENUM(HintVideoViewerViewMessage, COMPLETE, CANCEL);
 
+/// The player closed a star's screen.
+LARKMONT_ENUM(LevelStarsViewMessage, CLOSED);
+
 } // namespace escape

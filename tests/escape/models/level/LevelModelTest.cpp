@@ -108,8 +108,22 @@ TEST_F(Level, StarsSurviveAResetAndAreRestoredOnce) {
     start();
     level->starCollected("moon").resetToInitial();
     level->levelStarListModel()->setSnapshot(parseJson(R"({"starList": [{"id": "sun"}, {"id": "moon"}]})"));
-    EXPECT_EQ(toJson(level->levelStarListModel()->snapshot()), R"({"starList":[{"id":"moon"},{"id":"sun"}]})");
+    EXPECT_EQ(toJson(level->levelStarListModel()->snapshot()),
+              R"({"starList":[{"id":"moon"},{"id":"sun"}],"starOnScreen":"moon"})");
     EXPECT_EQ(ranges::count(heard(), "STAR_COLLECTED"), 1);
+}
+
+TEST_F(Level, TheStarWhoseScreenIsOpenIsStoredUntilItIsSeenAndCanBeAnnouncedAgain) {
+    start();
+    const auto stars = level->levelStarListModel();
+    stars->setSnapshot(parseJson(R"({"starList": [{"id": "sun"}], "starOnScreen": "sun"})"));
+    stars->announceStarOnScreen();
+    EXPECT_EQ(ranges::count(heard(), "STAR_COLLECTED"), 1);
+    EXPECT_EQ(stars->collectedStarsCount(), 1);
+
+    stars->starSeen().announceStarOnScreen();
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_EQ(toJson(stars->snapshot()), R"({"starList":[{"id":"sun"}]})");
 }
 
 } // namespace

@@ -17,12 +17,26 @@ bool LevelStarListModel::isStarCollected(const std::string& id) const {
 
 ILevelStarListModel& LevelStarListModel::starCollected(const std::string& id) {
     append(id);
+    onScreen = id;
     bubbleMessage(LevelStarListModelMessage::STAR_COLLECTED, Record{{"starId", id}});
     return *this;
 }
 
+ILevelStarListModel& LevelStarListModel::starSeen() {
+    onScreen.reset();
+    return *this;
+}
+
+void LevelStarListModel::announceStarOnScreen() {
+    if (onScreen && isStarCollected(*onScreen))
+        bubbleMessage(LevelStarListModelMessage::STAR_COLLECTED, Record{{"starId", *onScreen}});
+}
+
 Value LevelStarListModel::snapshot() const {
-    return Record{{"starList", snapshotsOf(stars)}};
+    Record record{{"starList", snapshotsOf(stars)}};
+    if (onScreen)
+        record.set("starOnScreen", *onScreen);
+    return record;
 }
 
 IAppObjectModel& LevelStarListModel::setSnapshot(const Value& record) {
@@ -30,6 +44,8 @@ IAppObjectModel& LevelStarListModel::setSnapshot(const Value& record) {
         if (const auto id = star["id"].optionalText(); id && !isStarCollected(*id))
             append(*id);
     }
+    if (const auto id = record["starOnScreen"].optionalText())
+        onScreen = *id;
     return *this;
 }
 

@@ -32,12 +32,18 @@ class ILevelStarListModelImmutable : public virtual IAppObjectModelImmutable {
 public:
     virtual int collectedStarsCount() const = 0;
     virtual bool isStarCollected(const std::string& id) const = 0;
+    /// The star whose screen was still open when the level was last stored: the player has not yet closed it.
+    virtual const std::optional<std::string>& starOnScreen() const = 0;
 };
 
 class ILevelStarListModel : public virtual ILevelStarListModelImmutable, public virtual IAppObjectModel {
 public:
     /// The caller asks isStarCollected() first.
     virtual ILevelStarListModel& starCollected(const std::string& id) = 0;
+    /// The player closed the star's screen.
+    virtual ILevelStarListModel& starSeen() = 0;
+    /// Shows the screen of the star that is still on it again, as the level left it, without collecting anything.
+    virtual void announceStarOnScreen() = 0;
 };
 
 class LevelStarListModel final : public AbstractAppObjectModelImmutable, public virtual ILevelStarListModel {
@@ -45,6 +51,9 @@ public:
     int collectedStarsCount() const override { return static_cast<int>(stars.size()); }
     bool isStarCollected(const std::string& id) const override;
     ILevelStarListModel& starCollected(const std::string& id) override;
+    const std::optional<std::string>& starOnScreen() const override { return onScreen; }
+    ILevelStarListModel& starSeen() override;
+    void announceStarOnScreen() override;
 
     Value snapshot() const override;
     /// Adds the record's stars to those already held.
@@ -54,6 +63,7 @@ private:
     void append(const std::string& id);
 
     RefList<ILevelStarModel> stars;
+    std::optional<std::string> onScreen;
 };
 
 } // namespace escape

@@ -1,5 +1,7 @@
 #include "escape/views/mediators/game/LevelStarsView.h"
 
+#include "escape/views/mediators/GameViewMessages.h"
+
 namespace escape {
 
 void LevelStarsView::initView() {
@@ -15,13 +17,18 @@ void LevelStarsView::initView() {
 
 void LevelStarsView::addScreen() {
     screen = addUI<ILevelStarsUI>();
-    screen->addMessageListener(LevelStarsUIMessage::HIDE, {this, &LevelStarsView::hide});
+    screen->addMessageListener(LevelStarsUIMessage::HIDE, {this, &LevelStarsView::close});
     addMessageListener(LevelStarListModelMessage::STAR_COLLECTED, {this, &LevelStarsView::showStar});
 }
 
 void LevelStarsView::showStar(const IMessage& collected) {
     screen->starCollected(collected.data()["starId"].toText(), levelModel->collectedStarsCount());
     show();
+}
+
+void LevelStarsView::close() {
+    hide();
+    bubbleMessage(LevelStarsViewMessage::CLOSED);
 }
 
 } // namespace escape

@@ -16,6 +16,7 @@ private:
     void initView() override;
     void addScreen();
     void showStar(const IMessage& collected);
+    void close();
 
     Autowired<ILevelModelImmutable> levelModel{this};
 
