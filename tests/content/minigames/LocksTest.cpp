@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Halfway{"dials", "RotationLockMiniGameUI", R"("correctValue": "90,-60")", "turn dial circle_2 90", ""},
         Halfway{"sequence", "PurpleRoomLockUI", R"("correctValue": "90,-60,30")", "turn dial circle_1 90", ""},
         Halfway{"gears", "BoxLockUI", "", "tap layer rotate_btn_0\ntap layer gear_2\ntap layer gear_4", ""},
-        Halfway{"resistors", "ResistorsLockUI", "", "set layers strip_ 0 9", "expect frame strip_0 0", false},
+        Halfway{"resistors", "ResistorsLockUI", "", "set layers strip_ 0 9", "expect frame strip_0 9"},
         Halfway{"disks", "ExitLockUI", R"("unlockWith": ["part"])",
                 "tap inventory part\ntap 900 800\ntap layers figure_btn_ 1 1\ntap within digit_disk_2 digit 9",
                 "expect frame indicator 0"},
@@ -218,12 +218,12 @@ TEST_F(Locks, GearsOpenWhicheverWayUpThePictureIs) {
     }
 }
 
-TEST_F(Locks, ResistorsKeepTheirVoltageButNotTheirStrips) {
+TEST_F(Locks, ResistorsKeepTheirVoltageAndTheirStrips) {
     open("resistors", "ResistorsLockUI");
     run("set layers strip_ 0 9 9 9\nexpect frame arrows_screen 0");
     options.seed = 99;
     reopenAfterRestart();
-    run(formatText("expect text U={}V\nexpect frame strip_0 0", lock()->progressSnapshot()["voltage"]));
+    run(formatText("expect text U={}V\nexpect frame strip_0 9", lock()->progressSnapshot()["voltage"]));
     run("solve resistors\nexpect frame arrows_screen 2");
     EXPECT_TRUE(isOpening());
 }
