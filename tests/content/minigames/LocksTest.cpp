@@ -4,6 +4,7 @@
 #include "platform/audio/Audio.h"
 
 #include <deque>
+#include <numbers>
 #include <set>
 
 namespace content {
@@ -320,6 +321,20 @@ TEST_F(Locks, EachSlidingDiscIsTiedByABandOfItsColourToTheSquaresThatItBarsUntil
     EXPECT_GT(std::min(green, blue), red + 100);
     run("tap layer block_square_00\nwait 0.5\nexpect frame slider_0 1");
     EXPECT_NE(between(), std::tuple(red, green, blue));
+}
+
+TEST_F(Locks, ARingTurnedOnTheCabinetsLockIsTurnedOnTheCabinetInTheRoom) {
+    startLevel("level_3");
+    run("do location_goto_specific locationId:room\nwait 1\ntap layer rightBtn\nwait 1.5\ntap layer rightBtn\nwait "
+        "1.5");
+    const auto ringInTheRoom = [&] {
+        const auto rings = layersNamed("circle_2");
+        return rings.size() == 1 ? rings.front()->rotation() : NaN;
+    };
+    EXPECT_DOUBLE_EQ(ringInTheRoom(), 0);
+    run("do minigame_init miniGameId:rotation_lock\nwait 1.5\nturn dial circle_2 90\ntap layer "
+        "miniGameExitButton\nwait 1");
+    EXPECT_NEAR(ringInTheRoom(), std::numbers::pi / 2, 1e-6);
 }
 
 TEST_F(Locks, ThePhoneNeedsItsAntennaAndAPowerCycleAfterAWrongNumber) {
