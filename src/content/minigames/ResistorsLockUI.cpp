@@ -43,10 +43,15 @@ void ResistorsLockUI::updateProgress() {
     const Value& stored = storedProgress["voltage"];
     voltage = stored.present() ? stored.toInt() : randomVoltage();
     voltageLabel->setLabel(formatText("U={}V", voltage));
+    if (const Value& frames = storedProgress["strip"]; frames.isList()) {
+        for (size_t place = 0; place < strips.size(); ++place)
+            showFrame(*strips[place], frames.at(place).toInt());
+    }
 }
 
 void ResistorsLockUI::recolour(ILumoReel& strip) {
     strip.nextFrame();
+    progressChanged();
     playSound("Tavrosk_switch_2_off");
     numbersScreen->zelvarPlayFrameNumber(0);
     evaluate();

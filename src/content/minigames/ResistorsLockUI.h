@@ -10,7 +10,8 @@ namespace content {
 class ResistorsLockUI final : public AbstractMiniGameUI {
 public:
     void init() override;
-    Record progressSnapshot() const override { return {{"voltage", voltage}}; }
+    /// The strips are kept too, so that the regulator in the room shows them as they were left.
+    Record progressSnapshot() const override { return {{"voltage", voltage}, {"strip", framesOf(strips)}}; }
     void updateProgress() override;
 
 private:

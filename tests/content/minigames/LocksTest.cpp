@@ -4,6 +4,7 @@
 #include "platform/audio/Audio.h"
 
 #include <deque>
+#include <numbers>
 #include <set>
 
 namespace content {
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         Halfway{"dials", "RotationLockMiniGameUI", R"("correctValue": "90,-60")", "turn dial circle_2 90", ""},
         Halfway{"sequence", "PurpleRoomLockUI", R"("correctValue": "90,-60,30")", "turn dial circle_1 90", ""},
         Halfway{"gears", "BoxLockUI", "", "tap layer rotate_btn_0\ntap layer gear_2\ntap layer gear_4", ""},
-        Halfway{"resistors", "ResistorsLockUI", "", "set layers strip_ 0 9", "expect frame strip_0 0", false},
+        Halfway{"resistors", "ResistorsLockUI", "", "set layers strip_ 0 9", "expect frame strip_0 9"},
         Halfway{"disks", "ExitLockUI", R"("unlockWith": ["part"])",
                 "tap inventory part\ntap 900 800\ntap layers figure_btn_ 1 1\ntap within digit_disk_2 digit 9",
                 "expect frame indicator 0"},
@@ -218,12 +219,12 @@ TEST_F(Locks, GearsOpenWhicheverWayUpThePictureIs) {
     }
 }
 
-TEST_F(Locks, ResistorsKeepTheirVoltageButNotTheirStrips) {
+TEST_F(Locks, ResistorsKeepTheirVoltageAndTheirStrips) {
     open("resistors", "ResistorsLockUI");
     run("set layers strip_ 0 9 9 9\nexpect frame arrows_screen 0");
     options.seed = 99;
     reopenAfterRestart();
-    run(formatText("expect text U={}V\nexpect frame strip_0 0", lock()->progressSnapshot()["voltage"]));
+    run(formatText("expect text U={}V\nexpect frame strip_0 9", lock()->progressSnapshot()["voltage"]));
     run("solve resistors\nexpect frame arrows_screen 2");
     EXPECT_TRUE(isOpening());
 }
@@ -320,6 +321,20 @@ TEST_F(Locks, EachSlidingDiscIsTiedByABandOfItsColourToTheSquaresThatItBarsUntil
     EXPECT_GT(std::min(green, blue), red + 100);
     run("tap layer block_square_00\nwait 0.5\nexpect frame slider_0 1");
     EXPECT_NE(between(), std::tuple(red, green, blue));
+}
+
+TEST_F(Locks, ARingTurnedOnTheCabinetsLockIsTurnedOnTheCabinetInTheRoom) {
+    startLevel("level_3");
+    run("do location_goto_specific locationId:room\nwait 1\ntap layer rightBtn\nwait 1.5\ntap layer rightBtn\nwait "
+        "1.5");
+    const auto ringInTheRoom = [&] {
+        const auto rings = layersNamed("circle_2");
+        return rings.size() == 1 ? rings.front()->rotation() : NaN;
+    };
+    EXPECT_DOUBLE_EQ(ringInTheRoom(), 0);
+    run("do minigame_init miniGameId:rotation_lock\nwait 1.5\nturn dial circle_2 90\ntap layer "
+        "miniGameExitButton\nwait 1");
+    EXPECT_NEAR(ringInTheRoom(), std::numbers::pi / 2, 1e-6);
 }
 
 TEST_F(Locks, ThePhoneNeedsItsAntennaAndAPowerCycleAfterAWrongNumber) {

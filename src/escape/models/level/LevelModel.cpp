@@ -65,6 +65,8 @@ void LevelModel::addItem(const Ref<ItemVo>& record) {
 void LevelModel::showMiniGameAnswer(IItemModel& item) const {
     if (const OptionalText& miniGameId = item.showCorrectResultOfMiniGame())
         item.setMiniGameCorrectResult(getMiniGameById(*miniGameId)->correctValue());
+    if (const OptionalText& miniGameId = item.showProgressOfMiniGame())
+        item.setShownMiniGame(getMiniGameById(*miniGameId));
 }
 
 ILevelModel& LevelModel::setCompleted(bool value) {

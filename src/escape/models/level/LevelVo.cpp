@@ -59,6 +59,8 @@ public:
         checkObjects(level.scenarioItemList);
         for (const auto& item : level.itemList)
             require(miniGames, item->showCorrectResultOfMiniGame, *item, "showCorrectResultOfMiniGame");
+        for (const auto& item : level.itemList)
+            require(miniGames, item->showProgressOfMiniGame, *item, "showProgressOfMiniGame");
         for (const auto& location : level.locationList) {
             for (const auto& view : location->viewList)
                 checkPlacements(*view);

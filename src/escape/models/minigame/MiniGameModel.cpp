@@ -35,7 +35,7 @@ IMiniGameModel& MiniGameModel::setCanComplete(bool value) {
 }
 
 IMiniGameModel& MiniGameModel::setProgressSnapshot(const Value& value) {
-    progress = value;
+    change(progress, value, MiniGameModelMessage::PROGRESS_CHANGED);
     return *this;
 }
 

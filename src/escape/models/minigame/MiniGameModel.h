@@ -6,8 +6,9 @@
 
 namespace escape {
 
-/// INVOKED carries {params}.
-LARKMONT_ENUM(MiniGameModelMessage, INVOKED, COMPLETE_PENDING_CHANGED, UPDATE_PROGRESS, IS_PREPARING_CHANGED);
+/// INVOKED carries {params}. PROGRESS_CHANGED: the stored progress is another.
+LARKMONT_ENUM(MiniGameModelMessage, INVOKED, COMPLETE_PENDING_CHANGED, UPDATE_PROGRESS, IS_PREPARING_CHANGED,
+              PROGRESS_CHANGED);
 
 class IMiniGameModelImmutable : public virtual IAppObjectModelImmutable {
 public:

@@ -5,6 +5,8 @@
 
 namespace escape {
 
+class IMiniGameModelImmutable;
+
 /// HANDLE_ON_CHANGE_ACTION carries {actionVo, targetItemId}.
 LARKMONT_ENUM(ItemModelMessage, INTERACTION_OCCURRED, PRE_INTERACTION_OCCURRED, POST_INTERACTION_OCCURRED,
               SELECT_UNSELECT, STATE_CHANGED, COLLECTED, LOCKED_CHANGED, CONSUMED, ENABLED_CHANGED, TOUCHABLE_CHANGED,
@@ -23,6 +25,8 @@ public:
     /// Milliseconds since 1970; NaN until the first collection.
     virtual double collectedTimestamp() const = 0;
     virtual const OptionalText& miniGameCorrectResult() const = 0;
+    /// The lock named by showProgressOfMiniGame, whose stored progress the item's picture follows; none for most.
+    virtual const Ref<IMiniGameModelImmutable>& shownMiniGame() const = 0;
     /// A word for the last change, such as "collect"; recorded scenarios are named after it.
     virtual const OptionalText& lastActionWithMe() const = 0;
 
@@ -30,6 +34,7 @@ public:
     int inventoryPriority() const { return config().inventoryPriority; }
     const OptionalText& isPlaceHolderFor() const { return config().isPlaceHolderFor; }
     const OptionalText& showCorrectResultOfMiniGame() const { return config().showCorrectResultOfMiniGame; }
+    const OptionalText& showProgressOfMiniGame() const { return config().showProgressOfMiniGame; }
     const OptionalText& localeDependant() const { return config().localeDependant; }
     bool collectable() const { return config().collectable; }
     bool consumeAffectsProgress() const { return config().consumeAffectsProgress; }
@@ -91,6 +96,7 @@ public:
     virtual IItemModel& setSelected(bool value) = 0;
     virtual IItemModel& setTouchable(bool value) = 0;
     virtual IItemModel& setMiniGameCorrectResult(const OptionalText& value) = 0;
+    virtual IItemModel& setShownMiniGame(Ref<IMiniGameModelImmutable> miniGame) = 0;
 
     virtual IItemModel& setCurrentState(int state) = 0;
     virtual IItemModel& nextState() = 0;

@@ -89,6 +89,11 @@ IItemModel& ItemModel::setTouchable(bool value) {
     return *this;
 }
 
+IItemModel& ItemModel::setShownMiniGame(Ref<IMiniGameModelImmutable> miniGame) {
+    shownLock = std::move(miniGame);
+    return *this;
+}
+
 IItemModel& ItemModel::setMiniGameCorrectResult(const OptionalText& value) {
     shownAnswer = value;
     return *this;

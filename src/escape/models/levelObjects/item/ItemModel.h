@@ -19,6 +19,7 @@ public:
     bool selected() const final { return isSelected; }
     double collectedTimestamp() const final { return collectionTime; }
     const OptionalText& miniGameCorrectResult() const final { return shownAnswer; }
+    const Ref<IMiniGameModelImmutable>& shownMiniGame() const final { return shownLock; }
     const OptionalText& lastActionWithMe() const final { return lastAction; }
 
     void interactionOccurred() override;
@@ -34,6 +35,7 @@ public:
     IItemModel& setSelected(bool value) override;
     IItemModel& setTouchable(bool value) override;
     IItemModel& setMiniGameCorrectResult(const OptionalText& value) override;
+    IItemModel& setShownMiniGame(Ref<IMiniGameModelImmutable> miniGame) override;
     IItemModel& setCurrentState(int value) override;
     IItemModel& nextState() override;
     void resetState() override;
@@ -57,6 +59,7 @@ private:
     int state = 0;
     double collectionTime = NaN;
     OptionalText shownAnswer;
+    Ref<IMiniGameModelImmutable> shownLock;
     OptionalText lastAction;
 };
 

@@ -45,6 +45,7 @@ public:
 
     const OptionalText isPlaceHolderFor = json["isPlaceHolderFor"].optionalText();
     const OptionalText showCorrectResultOfMiniGame = truthyText(json["showCorrectResultOfMiniGame"]);
+    const OptionalText showProgressOfMiniGame = truthyText(json["showProgressOfMiniGame"]);
     const OptionalText localeDependant;
     const std::optional<Texts> unlocksItems;
     const std::optional<Texts> barCode;

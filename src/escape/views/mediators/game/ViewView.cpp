@@ -67,6 +67,7 @@ void ViewView::listenToObjects() {
     addMessageListener(LabelItemModelMessage::ENABLED_CHANGED,
                        {this, [this](const IMessage& from) { updateAll(viewsOfSender(objects.labelUIList, from)); }});
     addMessageListener(LocaleModelMessage::LOCALE_CHANGED, {this, &ViewView::updateTexts});
+    addMessageListener(MiniGameModelMessage::PROGRESS_CHANGED, {this, &ViewView::updateLockPictures});
     addMessageListener(SettingsModelMessage::SHOW_TOUCH_ZONES_CHANGED, {this, &ViewView::showTouchZones});
     addMessageListener(ViewModelMessage::BG_CHANGED, {this, &ViewView::onBackgroundChanged});
 }
@@ -175,6 +176,13 @@ void ViewView::relayPlayback(IAnimItemUI& ui) {
 void ViewView::updateItem(const IMessage& message) {
     for (const auto& ui : viewsOfSender(objects.itemUIList, message))
         ui->updateItem();
+}
+
+void ViewView::updateLockPictures() {
+    for (const auto& ui : objects.itemUIList) {
+        if (ui->itemLogicModel()->shownMiniGame())
+            ui->update();
+    }
 }
 
 void ViewView::updateTexts() {

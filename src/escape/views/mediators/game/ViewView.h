@@ -33,6 +33,7 @@ private:
     void relayPlayback(IAnimItemUI& ui);
     void updateItem(const IMessage& message);
     void updateTexts();
+    void updateLockPictures();
     void showTouchZones();
     void drop(const IMessage& message);
 

@@ -1,5 +1,9 @@
 #include "escape/views/ui/levelObjects/ItemUI.h"
 
+#include "escape/models/minigame/MiniGameModel.h"
+
+#include <numbers>
+
 namespace escape {
 namespace {
 
@@ -13,6 +17,16 @@ std::vector<Point> polygonOf(const RefList<IVertexModelImmutable>& vertices) {
     for (const auto& vertex : vertices)
         polygon.push_back({vertex->x(), vertex->y()});
     return polygon;
+}
+
+/// About the middle of its art, where a dial's axle is drawn.
+void turn(DisplayObject& dial, double degrees) {
+    if (dial.pivotX() == 0 && dial.pivotY() == 0) {
+        const Point middle = dial.getBounds(dial).center();
+        dial.setPivot(middle.x, middle.y);
+        dial.setPosition(dial.x() + middle.x * dial.scaleX(), dial.y() + middle.y * dial.scaleY());
+    }
+    dial.setRotation(degrees * std::numbers::pi / 180);
 }
 
 bool takesTouches(Ref<DisplayObject> object) {
@@ -66,6 +80,7 @@ void ItemUI::update() {
     setEnabled(item->enabled() && item->touchable() && !placement->isDuplicate());
     if (reel())
         reel()->zelvarStopFrameNumber(shownState());
+    showMiniGameProgress();
     updateZone();
     if (placement->moveToTopOnChange())
         moveToTop();
@@ -93,6 +108,24 @@ void ItemUI::showMiniGameResult() {
         if (!digit)
             throw Error("Reel for {} with value {} is missing in asset bundle!", name, value);
         digit->zelvarStopFrameLabel(formatText("value_{}", value));
+    }
+}
+
+/// A list under a key sets the frames of the reels KEY_0, KEY_1...; a number turns the reel KEY by that many degrees,
+/// as a dial's angle. The picture may leave out any of them.
+void ItemUI::showMiniGameProgress() {
+    const auto& miniGame = item->shownMiniGame();
+    if (!miniGame || !reel())
+        return;
+    for (const auto& [key, value] : miniGame->progressSnapshot().record()) {
+        if (value.isList()) {
+            for (size_t place = 0; place < value.list().size(); ++place) {
+                if (const auto part = reel()->getReelByName(formatText("{}_{}", key, place)))
+                    part->zelvarStopFrameNumber(std::clamp(value.list()[place].toInt(), 0, part->numFrames() - 1));
+            }
+        } else if (const auto dial = reel()->getReelByName(key); dial && value.isNumber()) {
+            turn(*dial->canvas(), value.toNumber());
+        }
     }
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     void showMiniGameResult();
+    void showMiniGameProgress();
     bool belongsToCurrentLocale() const;
     int shownState() const;
     void updateZone();
