@@ -2,6 +2,7 @@
 #include "escape/models/pause/PauseModel.h"
 #include "escape/models/scenario/ScenarioPlayerModel.h"
 #include "escape/models/user/IUserModel.h"
+#include "escape/views/Reach.h"
 #include "game/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/MediaFiles.h"
@@ -49,6 +50,22 @@ TEST_F(Interface, TheTooltipAnswersTapsAndChangesAndThenFades) {
         EXPECT_TRUE(seesText(text)) << action;
     }
     run("wait 3.2\nexpect text I took the key.\nwait 0.8\nexpect no text I took the key.");
+}
+
+TEST_F(Interface, TheTooltipStandsClearOfTheThingThatItDescribesInAWindowOfAnyShape) {
+    startLevel("level_0");
+    for (const char* window : {"1920x1080", "2400x1080", "1280x720", "1024x768"}) {
+        run(formatText("resize {}\nwait 0.5", window));
+        const auto backing = [&] { return stage().stageToWindow().apply(layer("backing")->getBounds(stage())); };
+        const Point sack = *reach::itemPoint("sack");
+        run("tap item sack\nwait 0.6\nexpect text too heavy");
+        EXPECT_GT(backing().x, sack.x) << window;
+        EXPECT_LE(backing().right(), stage().viewport().right()) << window;
+
+        run("tap item lamp\nwait 0.6\nexpect text A lamp.");
+        EXPECT_LT(backing().x, sack.x) << "back in its corner in " << window;
+        run("wait 4");
+    }
 }
 
 TEST_F(Interface, AThingTriedWhereItHasNoPartSaysSoUnlessTheItemSaysWhatItWants) {

@@ -29,6 +29,7 @@ void GameUserInterfaceView::dispose() {
 void GameUserInterfaceView::initView() {
     AbstractGameStateView::initView();
     toolTip = addUI<IToolTipUI>();
+    runtime().stage().addEventListener(TouchEvent::TOUCH, {this, &View::noteTouchedThing});
     addButtons();
     listenForButtons();
     listenForItems();
@@ -182,8 +183,14 @@ void GameUserInterfaceView::showText(const std::string& text) {
     const bool isGuiding = scenarioPlayerModel->playing() && !scenarioPlayerModel->playbackScenarioIsAutoPlay();
     if (!text.empty() && !scenarioPlayerModel->recording()) {
         placeToolTip();
+        toolTip->keepClearOf(touchedThing);
         toolTip->show(text, isGuiding ? untilNextStep : readingTime);
     }
+}
+
+void GameUserInterfaceView::noteTouchedThing(TouchEvent& event) {
+    if (event.touch.phase == TouchPhase::Began)
+        touchedThing = event.target->getBounds(runtime().stage());
 }
 
 void GameUserInterfaceView::placeToolTip() {

@@ -12,6 +12,10 @@ constexpr double linesBesideButton = 1.6;
 constexpr double gapBesideButton = 16;
 /// How far up from the foot of a lock a level's frame draws its border and the border's shadow.
 constexpr double frameBand = 20;
+/// How far in from its sides a level's frame draws its border.
+constexpr double frameSide = 44;
+/// Between the text and the inventory column, as between the text and the left edge of the screen.
+constexpr double besideColumn = 20;
 
 } // namespace
 
@@ -53,6 +57,11 @@ void ToolTipUI::standBeside(Ref<IUIClip> button) {
     fitToText();
 }
 
+void ToolTipUI::keepClearOf(std::optional<Rectangle> area) {
+    keptClear = area;
+    fitToText();
+}
+
 void ToolTipUI::onStageResize() {
     UIClip::onStageResize();
     fitToText();
@@ -72,20 +81,45 @@ void ToolTipUI::fitToText() {
     if (const auto space = assets()->parent(); neighbour && space) {
         const Rectangle button = neighbour->assets()->getBounds(*space);
         setX(button.right() + gapBesideButton - backing->x());
-        const double bottom = std::min(button.bottom(), lockFrameTop());
+        const Rectangle lock = lockFrame();
+        const double bottom =
+            std::min(button.bottom(), lock.y + lock.height * (1 - frameBand / lockArea->value.height));
         setY(bottom - backing->y() - backing->height());
+        moveAsideIfItCoversLess(xEndingAt(lock.right() - lock.width * frameSide / lockArea->value.width));
         return;
     }
+    updateHAlign();
     updateVAlign();
     setY(y() - (lines.height - height()));
+    moveAsideIfItCoversLess(xEndingAt(ScenixStageUtils::stageWidth() - *paddingRight - besideColumn));
 }
 
 /// A lock is fitted whole beside the inventory and centred in the height that is left, as its container fits it.
-double ToolTipUI::lockFrameTop() const {
+Rectangle ToolTipUI::lockFrame() const {
     const Rectangle& design = lockArea->value;
     const Rectangle beside{0, 0, ScenixStageUtils::stageWidth() - *paddingRight, ScenixStageUtils::stageHeight()};
-    const Rectangle lock = design.fittedInto(beside, ScaleMode::ShowAll);
-    return lock.y + lock.height * (1 - frameBand / design.height);
+    return design.fittedInto(beside, ScaleMode::ShowAll);
+}
+
+double ToolTipUI::xEndingAt(double right) const {
+    const auto backing = movie->layer("backing");
+    return right - (backing->x() + backing->width()) * assets()->scaleX();
+}
+
+void ToolTipUI::moveAsideIfItCoversLess(double otherX) {
+    if (!keptClear || otherX <= x())
+        return;
+    const double ownX = x();
+    const double coverHere = coverOfKeptArea();
+    setX(otherX);
+    if (coverOfKeptArea() >= coverHere)
+        setX(ownX);
+}
+
+double ToolTipUI::coverOfKeptArea() const {
+    const Rectangle backing = movie->layer("backing")->getBounds(runtime().stage());
+    const Rectangle covered = backing.intersected(*keptClear);
+    return covered.isEmpty() ? 0 : covered.width * covered.height;
 }
 
 void ToolTipUI::hold(double seconds) {

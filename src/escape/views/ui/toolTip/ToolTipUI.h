@@ -15,6 +15,9 @@ public:
     /// and never lower than the top of the frame's bottom band; none puts it back in the corner, above the arrows of a
     /// view.
     virtual void standBeside(Ref<IUIClip> button) = 0;
+    /// What the text is about, in the stage's space: the text takes whichever of its two places, the left or the
+    /// right end of its row, covers less of it. None keeps it on the left.
+    virtual void keepClearOf(std::optional<Rectangle> area) = 0;
 };
 
 class ToolTipUI final : public UIClip, public virtual IToolTipUI {
@@ -25,11 +28,16 @@ public:
     void show(const std::string& text, double seconds = 2) override;
     void hideNow() override;
     void standBeside(Ref<IUIClip> button) override;
+    void keepClearOf(std::optional<Rectangle> area) override;
 
 private:
     void onStageResize() override;
     void fitToText();
-    double lockFrameTop() const;
+    Rectangle lockFrame() const;
+    /// The x at which the backing's right edge meets that line.
+    double xEndingAt(double right) const;
+    void moveAsideIfItCoversLess(double otherX);
+    double coverOfKeptArea() const;
     void hold(double seconds);
     void fadeOut();
 
@@ -40,6 +48,7 @@ private:
     Ref<ILumoReel> movie;
     Ref<ILumoTextField> field;
     Ref<IUIClip> neighbour;
+    std::optional<Rectangle> keptClear;
     const Ref<Tween> fade = make<Tween>();
     const Ref<DelayedCall> holding = make<DelayedCall>(nullptr, 0);
 };
