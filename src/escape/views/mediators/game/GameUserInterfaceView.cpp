@@ -90,6 +90,7 @@ void GameUserInterfaceView::listenForRemarks() {
     addMessageListener(PLAYBACK_STOPPED, {toolTip.get(), &IToolTipUI::hideNow});
     addMessageListener(LocationModelMessage::VIEW_CHANGED, {this, &View::hideToolTip});
     addMessageListener(LevelModelMessage::MINIGAME_SETTED, {this, &View::placeToolTip});
+    addMessageListener(MiniGameViewMessage::OPENED, {this, &View::onLockOpened});
     addMessageListener(MiniGameViewMessage::EXIT, {this, &View::hideToolTip});
     addMessageListener(MiniGameViewMessage::COMPLETE, {this, &View::hideToolTip});
 }
@@ -183,7 +184,7 @@ void GameUserInterfaceView::showText(const std::string& text) {
     const bool isGuiding = scenarioPlayerModel->playing() && !scenarioPlayerModel->playbackScenarioIsAutoPlay();
     if (!text.empty() && !scenarioPlayerModel->recording()) {
         placeToolTip();
-        toolTip->keepClearOf(touchedThing);
+        toolTip->keepClearOf(keptInView());
         toolTip->show(text, isGuiding ? untilNextStep : readingTime);
     }
 }
@@ -191,6 +192,40 @@ void GameUserInterfaceView::showText(const std::string& text) {
 void GameUserInterfaceView::noteTouchedThing(TouchEvent& event) {
     if (event.touch.phase == TouchPhase::Began)
         touchedThing = event.target->getBounds(runtime().stage());
+}
+
+/// What was touched to open the lock is behind it now.
+void GameUserInterfaceView::onLockOpened(const IMessage& opened) {
+    lockScreen = opened.data()["screen"].as<DisplayObject>();
+    touchedThing.reset();
+    placeToolTip();
+    toolTip->keepClearOf(keptInView());
+}
+
+std::vector<Rectangle> GameUserInterfaceView::keptInView() const {
+    std::vector<Rectangle> areas;
+    if (touchedThing)
+        areas.insert(areas.end(), 2, *touchedThing);
+    const auto screen = lockScreen.lock();
+    if (!screen || !screen->stage() || !levelModel->currentMiniGameImmutable())
+        return areas;
+    const DisplayObject& space = runtime().stage();
+    const Rectangle whole = screen->getBounds(space);
+    // The lock's background and whatever spreads over much of it are where its pieces stand, not pieces.
+    const auto addPieces = [&](const auto& self, const DisplayObject& object) -> void {
+        if (!object.visible() || object.alpha() <= 0)
+            return;
+        const auto* group = dynamic_cast<const DisplayObjectContainer*>(&object);
+        if (group && group->numChildren() > 0) {
+            for (const auto& child : group->children())
+                self(self, *child);
+            return;
+        }
+        if (const Rectangle area = object.getBounds(space); area.width * area.height < whole.width * whole.height / 4)
+            areas.push_back(area);
+    };
+    addPieces(addPieces, *screen);
+    return areas;
 }
 
 void GameUserInterfaceView::placeToolTip() {

@@ -51,6 +51,9 @@ private:
     bool displayToolTip(const std::string& key);
     void showText(const std::string& text);
     void noteTouchedThing(TouchEvent& event);
+    void onLockOpened(const IMessage& opened);
+    /// What a caption should leave in view: the thing last touched, and in a lock every piece drawn on it.
+    std::vector<Rectangle> keptInView() const;
     /// A lock fills the screen, so there the text keeps to the row of its exit button.
     void placeToolTip();
     void hideToolTip();
@@ -69,6 +72,7 @@ private:
     Ref<IToolTipUI> toolTip;
     /// The thing that the last touch began on, in the stage's space: the text that answers it stands clear of it.
     std::optional<Rectangle> touchedThing;
+    std::weak_ptr<DisplayObject> lockScreen;
     Ref<ILumoReel> hintArt;
     const Ref<ButtonUI> pauseButton = make<ButtonUI>();
     const Ref<ButtonUI> hintButton = make<ButtonUI>();

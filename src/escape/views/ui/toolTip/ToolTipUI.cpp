@@ -57,8 +57,8 @@ void ToolTipUI::standBeside(Ref<IUIClip> button) {
     fitToText();
 }
 
-void ToolTipUI::keepClearOf(std::optional<Rectangle> area) {
-    keptClear = area;
+void ToolTipUI::keepClearOf(std::vector<Rectangle> areas) {
+    keptClear = std::move(areas);
     fitToText();
 }
 
@@ -85,13 +85,16 @@ void ToolTipUI::fitToText() {
         const double bottom =
             std::min(button.bottom(), lock.y + lock.height * (1 - frameBand / lockArea->value.height));
         setY(bottom - backing->y() - backing->height());
-        moveAsideIfItCoversLess(xEndingAt(lock.right() - lock.width * frameSide / lockArea->value.width));
+        const double inset = lock.width * frameSide / lockArea->value.width;
+        const double topRow = lock.y + inset - backing->y() * assets()->scaleY();
+        const double middle = xEndingAt(lock.x + lock.width / 2) + backing->width() * assets()->scaleX() / 2;
+        settleWhereItCoversLeast({{xEndingAt(lock.right() - inset), y()}, {middle, topRow}});
         return;
     }
     updateHAlign();
     updateVAlign();
     setY(y() - (lines.height - height()));
-    moveAsideIfItCoversLess(xEndingAt(ScenixStageUtils::stageWidth() - *paddingRight - besideColumn));
+    settleWhereItCoversLeast({{xEndingAt(ScenixStageUtils::stageWidth() - *paddingRight - besideColumn), y()}});
 }
 
 /// A lock is fitted whole beside the inventory and centred in the height that is left, as its container fits it.
@@ -106,20 +109,30 @@ double ToolTipUI::xEndingAt(double right) const {
     return right - (backing->x() + backing->width()) * assets()->scaleX();
 }
 
-void ToolTipUI::moveAsideIfItCoversLess(double otherX) {
-    if (!keptClear || otherX <= x())
+void ToolTipUI::settleWhereItCoversLeast(std::initializer_list<Point> otherPlaces) {
+    if (keptClear.empty())
         return;
-    const double ownX = x();
-    const double coverHere = coverOfKeptArea();
-    setX(otherX);
-    if (coverOfKeptArea() >= coverHere)
-        setX(ownX);
+    Point best{x(), y()};
+    double leastCover = coverOfKeptAreas();
+    for (const Point place : otherPlaces) {
+        setX(place.x);
+        setY(place.y);
+        if (const double cover = coverOfKeptAreas(); cover < leastCover) {
+            leastCover = cover;
+            best = place;
+        }
+    }
+    setX(best.x);
+    setY(best.y);
 }
 
-double ToolTipUI::coverOfKeptArea() const {
+double ToolTipUI::coverOfKeptAreas() const {
     const Rectangle backing = movie->layer("backing")->getBounds(runtime().stage());
-    const Rectangle covered = backing.intersected(*keptClear);
-    return covered.isEmpty() ? 0 : covered.width * covered.height;
+    double cover = 0;
+    for (const Rectangle& area : keptClear)
+        if (const Rectangle covered = backing.intersected(area); !covered.isEmpty())
+            cover += covered.width * covered.height;
+    return cover;
 }
 
 void ToolTipUI::hold(double seconds) {

@@ -15,9 +15,10 @@ public:
     /// and never lower than the top of the frame's bottom band; none puts it back in the corner, above the arrows of a
     /// view.
     virtual void standBeside(Ref<IUIClip> button) = 0;
-    /// What the text is about, in the stage's space: the text takes whichever of its two places, the left or the
-    /// right end of its row, covers less of it. None keeps it on the left.
-    virtual void keepClearOf(std::optional<Rectangle> area) = 0;
+    /// What the text should leave in view, in the stage's space, an area listed twice counting twice: the text takes
+    /// whichever of its places covers least of it. In a view those are the two ends of its row; in a lock also the
+    /// middle of the lock's top. Nothing to keep clear leaves it where it stands first.
+    virtual void keepClearOf(std::vector<Rectangle> areas) = 0;
 };
 
 class ToolTipUI final : public UIClip, public virtual IToolTipUI {
@@ -28,7 +29,7 @@ public:
     void show(const std::string& text, double seconds = 2) override;
     void hideNow() override;
     void standBeside(Ref<IUIClip> button) override;
-    void keepClearOf(std::optional<Rectangle> area) override;
+    void keepClearOf(std::vector<Rectangle> areas) override;
 
 private:
     void onStageResize() override;
@@ -36,8 +37,9 @@ private:
     Rectangle lockFrame() const;
     /// The x at which the backing's right edge meets that line.
     double xEndingAt(double right) const;
-    void moveAsideIfItCoversLess(double otherX);
-    double coverOfKeptArea() const;
+    /// From the place where it stands now and the others, in that order of preference.
+    void settleWhereItCoversLeast(std::initializer_list<Point> otherPlaces);
+    double coverOfKeptAreas() const;
     void hold(double seconds);
     void fadeOut();
 
@@ -48,7 +50,7 @@ private:
     Ref<ILumoReel> movie;
     Ref<ILumoTextField> field;
     Ref<IUIClip> neighbour;
-    std::optional<Rectangle> keptClear;
+    std::vector<Rectangle> keptClear;
     const Ref<Tween> fade = make<Tween>();
     const Ref<DelayedCall> holding = make<DelayedCall>(nullptr, 0);
 };
