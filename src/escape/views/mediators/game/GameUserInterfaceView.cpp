@@ -91,6 +91,7 @@ void GameUserInterfaceView::listenForRemarks() {
     addMessageListener(LocationModelMessage::VIEW_CHANGED, {this, &View::hideToolTip});
     addMessageListener(LevelModelMessage::MINIGAME_SETTED, {this, &View::placeToolTip});
     addMessageListener(MiniGameViewMessage::OPENED, {this, &View::onLockOpened});
+    addMessageListener(ViewViewMessage::BG_LOADED, {this, &View::onViewShown});
     addMessageListener(MiniGameViewMessage::EXIT, {this, &View::hideToolTip});
     addMessageListener(MiniGameViewMessage::COMPLETE, {this, &View::hideToolTip});
 }
@@ -202,16 +203,21 @@ void GameUserInterfaceView::onLockOpened(const IMessage& opened) {
     toolTip->keepClearOf(keptInView());
 }
 
+void GameUserInterfaceView::onViewShown(const IMessage& shown) {
+    if (const auto scene = shown.targetAs<IAppView>())
+        sceneScreen = scene->container();
+}
+
 std::vector<Rectangle> GameUserInterfaceView::keptInView() const {
     std::vector<Rectangle> areas;
     if (touchedThing)
         areas.insert(areas.end(), 2, *touchedThing);
-    const auto screen = lockScreen.lock();
-    if (!screen || !screen->stage() || !levelModel->currentMiniGameImmutable())
+    const auto screen = levelModel->currentMiniGameImmutable() ? lockScreen.lock() : sceneScreen.lock();
+    if (!screen || !screen->stage())
         return areas;
     const DisplayObject& space = runtime().stage();
     const Rectangle whole = screen->getBounds(space);
-    // The lock's background and whatever spreads over much of it are where its pieces stand, not pieces.
+    // The background of a lock or a view, and whatever spreads over much of it, is where the pieces stand.
     const auto addPieces = [&](const auto& self, const DisplayObject& object) -> void {
         if (!object.visible() || object.alpha() <= 0)
             return;

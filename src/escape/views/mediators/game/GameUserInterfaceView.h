@@ -52,7 +52,8 @@ private:
     void showText(const std::string& text);
     void noteTouchedThing(TouchEvent& event);
     void onLockOpened(const IMessage& opened);
-    /// What a caption should leave in view: the thing last touched, and in a lock every piece drawn on it.
+    void onViewShown(const IMessage& shown);
+    /// What a caption should leave in view: the thing last touched, and every piece drawn on the lock or the view.
     std::vector<Rectangle> keptInView() const;
     /// A lock fills the screen, so there the text keeps to the row of its exit button.
     void placeToolTip();
@@ -73,6 +74,7 @@ private:
     /// The thing that the last touch began on, in the stage's space: the text that answers it stands clear of it.
     std::optional<Rectangle> touchedThing;
     std::weak_ptr<DisplayObject> lockScreen;
+    std::weak_ptr<DisplayObject> sceneScreen;
     Ref<ILumoReel> hintArt;
     const Ref<ButtonUI> pauseButton = make<ButtonUI>();
     const Ref<ButtonUI> hintButton = make<ButtonUI>();
