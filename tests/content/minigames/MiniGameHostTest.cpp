@@ -86,7 +86,7 @@ TEST_F(MiniGameHost, ALockWaitsForItsPartAndTakesNoOtherThing) {
     EXPECT_TRUE(isOpening());
 }
 
-TEST_F(MiniGameHost, ALocksRemarkStandsInTheRowOfItsExitButtonAndClearOfTheFramesBorder) {
+TEST_F(MiniGameHost, ALocksRemarkStandsInTheRowOfItsExitButtonClearOfTheFramesBorderAndOfThePiecesThere) {
     options.window = {1920, 1080};
     openToolbox();
     run("tap 900 700\nwait 0.6\nexpect text It needs a battery");
@@ -101,6 +101,7 @@ TEST_F(MiniGameHost, ALocksRemarkStandsInTheRowOfItsExitButtonAndClearOfTheFrame
     EXPECT_LE(remark.bottom(), exit.bottom() + 1);
     EXPECT_GT(remark.bottom(), exit.y + exit.height / 2);
     EXPECT_LE(remark.bottom(), border + 0.5);
+    EXPECT_TRUE(remark.intersected(layersNamed("latch").at(0)->getBounds(stage)).isEmpty());
 }
 
 TEST_F(MiniGameHost, TheBannerOfHintsWaitsInTheSceneWhileALockIsOpen) {

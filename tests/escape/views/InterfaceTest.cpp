@@ -2,6 +2,7 @@
 #include "escape/models/pause/PauseModel.h"
 #include "escape/models/scenario/ScenarioPlayerModel.h"
 #include "escape/models/user/IUserModel.h"
+#include "escape/views/Reach.h"
 #include "game/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/MediaFiles.h"
@@ -49,6 +50,26 @@ TEST_F(Interface, TheTooltipAnswersTapsAndChangesAndThenFades) {
         EXPECT_TRUE(seesText(text)) << action;
     }
     run("wait 3.2\nexpect text I took the key.\nwait 0.8\nexpect no text I took the key.");
+}
+
+TEST_F(Interface, TheTooltipStandsClearOfTheThingsInTheViewInAWindowOfAnyShape) {
+    startLevel("level_0");
+    const auto backing = [&] { return stage().stageToWindow().apply(layer("backing")->getBounds(stage())); };
+    const Point sack = *reach::itemPoint("sack");
+    run("do item_disable id:sack\nwait 0.5\ntap item lamp\nwait 0.6\nexpect text A lamp.");
+    EXPECT_LT(backing().x, sack.x) << "with nothing in its way the text keeps to its corner";
+
+    run("wait 4\ndo item_enable id:sack");
+    for (const char* window : {"1920x1080", "2400x1080", "1280x720", "1024x768"}) {
+        run(formatText("resize {}\nwait 0.5", window));
+        const Point sackInWindow = *reach::itemPoint("sack");
+        for (const char* tap : {"tap item sack\nwait 0.6\nexpect text too heavy", "tap item lamp\nwait 0.6"}) {
+            run(tap);
+            EXPECT_GT(backing().x, sackInWindow.x) << tap << " in " << window;
+            EXPECT_LE(backing().right(), stage().viewport().right()) << window;
+        }
+        run("wait 4");
+    }
 }
 
 TEST_F(Interface, AThingTriedWhereItHasNoPartSaysSoUnlessTheItemSaysWhatItWants) {

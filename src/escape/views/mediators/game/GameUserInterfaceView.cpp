@@ -29,6 +29,7 @@ void GameUserInterfaceView::dispose() {
 void GameUserInterfaceView::initView() {
     AbstractGameStateView::initView();
     toolTip = addUI<IToolTipUI>();
+    runtime().stage().addEventListener(TouchEvent::TOUCH, {this, &View::noteTouchedThing});
     addButtons();
     listenForButtons();
     listenForItems();
@@ -89,6 +90,8 @@ void GameUserInterfaceView::listenForRemarks() {
     addMessageListener(PLAYBACK_STOPPED, {toolTip.get(), &IToolTipUI::hideNow});
     addMessageListener(LocationModelMessage::VIEW_CHANGED, {this, &View::hideToolTip});
     addMessageListener(LevelModelMessage::MINIGAME_SETTED, {this, &View::placeToolTip});
+    addMessageListener(MiniGameViewMessage::OPENED, {this, &View::onLockOpened});
+    addMessageListener(ViewViewMessage::BG_LOADED, {this, &View::onViewShown});
     addMessageListener(MiniGameViewMessage::EXIT, {this, &View::hideToolTip});
     addMessageListener(MiniGameViewMessage::COMPLETE, {this, &View::hideToolTip});
 }
@@ -182,8 +185,53 @@ void GameUserInterfaceView::showText(const std::string& text) {
     const bool isGuiding = scenarioPlayerModel->playing() && !scenarioPlayerModel->playbackScenarioIsAutoPlay();
     if (!text.empty() && !scenarioPlayerModel->recording()) {
         placeToolTip();
+        toolTip->keepClearOf(keptInView());
         toolTip->show(text, isGuiding ? untilNextStep : readingTime);
     }
+}
+
+void GameUserInterfaceView::noteTouchedThing(TouchEvent& event) {
+    if (event.touch.phase == TouchPhase::Began)
+        touchedThing = event.target->getBounds(runtime().stage());
+}
+
+/// What was touched to open the lock is behind it now.
+void GameUserInterfaceView::onLockOpened(const IMessage& opened) {
+    lockScreen = opened.data()["screen"].as<DisplayObject>();
+    touchedThing.reset();
+    placeToolTip();
+    toolTip->keepClearOf(keptInView());
+}
+
+void GameUserInterfaceView::onViewShown(const IMessage& shown) {
+    if (const auto scene = shown.targetAs<IAppView>())
+        sceneScreen = scene->container();
+}
+
+std::vector<Rectangle> GameUserInterfaceView::keptInView() const {
+    std::vector<Rectangle> areas;
+    if (touchedThing)
+        areas.insert(areas.end(), 2, *touchedThing);
+    const auto screen = levelModel->currentMiniGameImmutable() ? lockScreen.lock() : sceneScreen.lock();
+    if (!screen || !screen->stage())
+        return areas;
+    const DisplayObject& space = runtime().stage();
+    const Rectangle whole = screen->getBounds(space);
+    // The background of a lock or a view, and whatever spreads over much of it, is where the pieces stand.
+    const auto addPieces = [&](const auto& self, const DisplayObject& object) -> void {
+        if (!object.visible() || object.alpha() <= 0)
+            return;
+        const auto* group = dynamic_cast<const DisplayObjectContainer*>(&object);
+        if (group && group->numChildren() > 0) {
+            for (const auto& child : group->children())
+                self(self, *child);
+            return;
+        }
+        if (const Rectangle area = object.getBounds(space); area.width * area.height < whole.width * whole.height / 4)
+            areas.push_back(area);
+    };
+    addPieces(addPieces, *screen);
+    return areas;
 }
 
 void GameUserInterfaceView::placeToolTip() {

@@ -11,6 +11,7 @@
 #include "escape/models/user/IUserModel.h"
 #include "escape/views/mediators/CanvasViews.h"
 #include "escape/views/ui/toolTip/ToolTipUI.h"
+#include "platform/input/InputEvents.h"
 
 namespace escape {
 
@@ -49,6 +50,11 @@ private:
     /// Answers whether the level has a text of that key.
     bool displayToolTip(const std::string& key);
     void showText(const std::string& text);
+    void noteTouchedThing(TouchEvent& event);
+    void onLockOpened(const IMessage& opened);
+    void onViewShown(const IMessage& shown);
+    /// What a caption should leave in view: the thing last touched, and every piece drawn on the lock or the view.
+    std::vector<Rectangle> keptInView() const;
     /// A lock fills the screen, so there the text keeps to the row of its exit button.
     void placeToolTip();
     void hideToolTip();
@@ -65,6 +71,10 @@ private:
     Autowired<IButtonUI> exitButton{this, "miniGameExitButton"};
 
     Ref<IToolTipUI> toolTip;
+    /// The thing that the last touch began on, in the stage's space: the text that answers it stands clear of it.
+    std::optional<Rectangle> touchedThing;
+    std::weak_ptr<DisplayObject> lockScreen;
+    std::weak_ptr<DisplayObject> sceneScreen;
     Ref<ILumoReel> hintArt;
     const Ref<ButtonUI> pauseButton = make<ButtonUI>();
     const Ref<ButtonUI> hintButton = make<ButtonUI>();

@@ -61,6 +61,7 @@ void MiniGameView::open() {
     cast<MiniGameContainerUI>(container())->setFullScreen(miniGame->isFullScreen()).setNoScale(miniGame->noScale());
     miniGameUI->localize();
     show();
+    bubbleMessage(MiniGameViewMessage::OPENED, Record{{"screen", miniGameUI->assets()}});
     // What an opening deals at random, such as a voltage or a safe's numbers, must be the same after a restart.
     keepProgress();
 }

@@ -12,6 +12,10 @@ constexpr double linesBesideButton = 1.6;
 constexpr double gapBesideButton = 16;
 /// How far up from the foot of a lock a level's frame draws its border and the border's shadow.
 constexpr double frameBand = 20;
+/// How far in from its sides a level's frame draws its border.
+constexpr double frameSide = 44;
+/// Between the text and the inventory column, as between the text and the left edge of the screen.
+constexpr double besideColumn = 20;
 
 } // namespace
 
@@ -53,6 +57,11 @@ void ToolTipUI::standBeside(Ref<IUIClip> button) {
     fitToText();
 }
 
+void ToolTipUI::keepClearOf(std::vector<Rectangle> areas) {
+    keptClear = std::move(areas);
+    fitToText();
+}
+
 void ToolTipUI::onStageResize() {
     UIClip::onStageResize();
     fitToText();
@@ -72,20 +81,58 @@ void ToolTipUI::fitToText() {
     if (const auto space = assets()->parent(); neighbour && space) {
         const Rectangle button = neighbour->assets()->getBounds(*space);
         setX(button.right() + gapBesideButton - backing->x());
-        const double bottom = std::min(button.bottom(), lockFrameTop());
+        const Rectangle lock = lockFrame();
+        const double bottom =
+            std::min(button.bottom(), lock.y + lock.height * (1 - frameBand / lockArea->value.height));
         setY(bottom - backing->y() - backing->height());
+        const double inset = lock.width * frameSide / lockArea->value.width;
+        const double topRow = lock.y + inset - backing->y() * assets()->scaleY();
+        const double middle = xEndingAt(lock.x + lock.width / 2) + backing->width() * assets()->scaleX() / 2;
+        settleWhereItCoversLeast({{xEndingAt(lock.right() - inset), y()}, {middle, topRow}});
         return;
     }
+    updateHAlign();
     updateVAlign();
     setY(y() - (lines.height - height()));
+    settleWhereItCoversLeast({{xEndingAt(ScenixStageUtils::stageWidth() - *paddingRight - besideColumn), y()}});
 }
 
 /// A lock is fitted whole beside the inventory and centred in the height that is left, as its container fits it.
-double ToolTipUI::lockFrameTop() const {
+Rectangle ToolTipUI::lockFrame() const {
     const Rectangle& design = lockArea->value;
     const Rectangle beside{0, 0, ScenixStageUtils::stageWidth() - *paddingRight, ScenixStageUtils::stageHeight()};
-    const Rectangle lock = design.fittedInto(beside, ScaleMode::ShowAll);
-    return lock.y + lock.height * (1 - frameBand / design.height);
+    return design.fittedInto(beside, ScaleMode::ShowAll);
+}
+
+double ToolTipUI::xEndingAt(double right) const {
+    const auto backing = movie->layer("backing");
+    return right - (backing->x() + backing->width()) * assets()->scaleX();
+}
+
+void ToolTipUI::settleWhereItCoversLeast(std::initializer_list<Point> otherPlaces) {
+    if (keptClear.empty())
+        return;
+    Point best{x(), y()};
+    double leastCover = coverOfKeptAreas();
+    for (const Point place : otherPlaces) {
+        setX(place.x);
+        setY(place.y);
+        if (const double cover = coverOfKeptAreas(); cover < leastCover) {
+            leastCover = cover;
+            best = place;
+        }
+    }
+    setX(best.x);
+    setY(best.y);
+}
+
+double ToolTipUI::coverOfKeptAreas() const {
+    const Rectangle backing = movie->layer("backing")->getBounds(runtime().stage());
+    double cover = 0;
+    for (const Rectangle& area : keptClear)
+        if (const Rectangle covered = backing.intersected(area); !covered.isEmpty())
+            cover += covered.width * covered.height;
+    return cover;
 }
 
 void ToolTipUI::hold(double seconds) {

@@ -15,6 +15,10 @@ public:
     /// and never lower than the top of the frame's bottom band; none puts it back in the corner, above the arrows of a
     /// view.
     virtual void standBeside(Ref<IUIClip> button) = 0;
+    /// What the text should leave in view, in the stage's space, an area listed twice counting twice: the text takes
+    /// whichever of its places covers least of it. In a view those are the two ends of its row; in a lock also the
+    /// middle of the lock's top. Nothing to keep clear leaves it where it stands first.
+    virtual void keepClearOf(std::vector<Rectangle> areas) = 0;
 };
 
 class ToolTipUI final : public UIClip, public virtual IToolTipUI {
@@ -25,11 +29,17 @@ public:
     void show(const std::string& text, double seconds = 2) override;
     void hideNow() override;
     void standBeside(Ref<IUIClip> button) override;
+    void keepClearOf(std::vector<Rectangle> areas) override;
 
 private:
     void onStageResize() override;
     void fitToText();
-    double lockFrameTop() const;
+    Rectangle lockFrame() const;
+    /// The x at which the backing's right edge meets that line.
+    double xEndingAt(double right) const;
+    /// From the place where it stands now and the others, in that order of preference.
+    void settleWhereItCoversLeast(std::initializer_list<Point> otherPlaces);
+    double coverOfKeptAreas() const;
     void hold(double seconds);
     void fadeOut();
 
@@ -40,6 +50,7 @@ private:
     Ref<ILumoReel> movie;
     Ref<ILumoTextField> field;
     Ref<IUIClip> neighbour;
+    std::vector<Rectangle> keptClear;
     const Ref<Tween> fade = make<Tween>();
     const Ref<DelayedCall> holding = make<DelayedCall>(nullptr, 0);
 };
