@@ -40,6 +40,42 @@ void levelFrame(benchmark::State& timing) {
     timing.counters["drawCalls"] = runtime().screen().drawCalls();
 }
 
+double millisecondsNow(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+/// That view played as a window plays it, a frame's logic and then its drawing up to the rasteriser's end, after a
+/// second of warm-up: the dearest frame, and the one that only a hundredth are dearer than, which a busy machine's
+/// stalls leave alone. The game thread's processor time is our code with the GL driver's work on that thread; the rest
+/// of the frame's time goes to the rasteriser's own threads.
+void levelSteadyFrame(benchmark::State& timing) {
+    constexpr int warmUpFrames = 60;
+    Game game;
+    goToFullestView(game);
+    const auto frame = [&] {
+        game.robot().runFrames(1);
+        game.draw();
+    };
+    for (int index = 0; index < warmUpFrames; ++index)
+        frame();
+    std::vector<double> frames;
+    double gameThread = 0;
+    for (auto _ : timing) {
+        const double start = millisecondsNow(CLOCK_MONOTONIC);
+        const double ownStart = millisecondsNow(CLOCK_THREAD_CPUTIME_ID);
+        frame();
+        gameThread += millisecondsNow(CLOCK_THREAD_CPUTIME_ID) - ownStart;
+        frames.push_back(millisecondsNow(CLOCK_MONOTONIC) - start);
+    }
+    ranges::sort(frames);
+    timing.counters["worstMs"] = frames.back();
+    timing.counters["p99Ms"] = frames[frames.size() * 99 / 100];
+    timing.counters["gameThreadMs"] = benchmark::Counter(gameThread, benchmark::Counter::kAvgIterations);
+    timing.counters["drawCalls"] = runtime().screen().drawCalls();
+}
+
 /// The whole stage at half size, a little more than the scene alone that the game draws.
 void levelPicture(benchmark::State& timing) {
     Game game;
@@ -71,5 +107,6 @@ void levelLoad(benchmark::State& timing) {
 } // namespace
 
 BENCHMARK(levelFrame)->Name("Frame/level")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(levelSteadyFrame)->Name("Frame/levelSteady")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 BENCHMARK(levelPicture)->Name("Frame/levelPicture")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(levelLoad)->Name("Level/open")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -98,8 +98,9 @@ async function runScript(file, options, url) {
     settings.randomSeconds = options.randomSeconds;
     if (settings.compare)
         playOnDesktop(file, settings, options.desktop, path.join(out, 'desktop'));
-    const own = settings.videoHints &&
-                await serveFolder(options.web, {videoHints: path.join(options.web, settings.videoHints)});
+    const own = settings.videoHints
+                    ? await serveFolder(options.web, {videoHints: path.join(options.web, settings.videoHints)})
+                    : null;
     if (own)
         settings.url = `http://127.0.0.1:${own.address().port}/`;
     try {
