@@ -1,6 +1,7 @@
 #include "content/minigames/ColorLockUI.h"
 #include "content/minigames/LockTest.h"
 #include "content/minigames/RotationCircle.h"
+#include "devkit/assets/reels/library/QXMovie.h"
 #include "platform/audio/Audio.h"
 
 #include <deque>
@@ -337,7 +338,7 @@ TEST_F(Locks, ARingTurnedOnTheCabinetsLockIsTurnedOnTheCabinetInTheRoom) {
     EXPECT_NEAR(ringInTheRoom(), std::numbers::pi / 2, 1e-6);
 }
 
-TEST_F(Locks, ThePhoneNeedsItsAntennaAndAPowerCycleAfterAWrongNumber) {
+TEST_F(Locks, ThePhoneNeedsItsAntennaAndAnswersAWrongNumberByClearingForANewTry) {
     open("phone", "RadioPhoneLockUI", R"("correctValue": "1,2,3,4,5,0")");
     EXPECT_FALSE(canTouch("number_button_1"));
     run("tap layer power_switch_btn\nexpect frame antenna_light_off 1\ntap layer number_button_1");
@@ -348,12 +349,13 @@ TEST_F(Locks, ThePhoneNeedsItsAntennaAndAPowerCycleAfterAWrongNumber) {
     run("expect frame antenna_light_on 1\nexpect frame digit_1 2\nexpect frame digit_3 3");
     EXPECT_TRUE(shows("line_2") && !shows("line_3") && !shows("digit_2"));
 
-    run("tap layers number_button_ 3 5 10");
+    run("tap layers number_button_ 3 5 10\nexpect sound lock_code_wrong");
+    EXPECT_FALSE(shows("digit_0") || shows("digit_5") || shows("line_2"));
+    EXPECT_TRUE(shows("line_1"));
     reopenAfterRestart();
-    run("expect frame digit_5 0");
-    EXPECT_FALSE(canTouch("number_button_1"));
+    EXPECT_FALSE(shows("digit_0"));
 
-    run("tap layers power_switch_ btn btn\ntap layers number_button_ 9 1 12 3 14 10 5\nexpect frame digit_0 10");
+    run("tap layers number_button_ 1 12 3 14 10 5\nexpect frame digit_0 10");
     EXPECT_TRUE(isOpening());
 }
 
@@ -372,6 +374,50 @@ TEST_F(Locks, TheSafeKeepsItsNumbersAndOpensWhenAllAreHeard) {
     wait(3);
     EXPECT_EQ(lock()->progressSnapshot(), dealt);
 }
+
+class SafeDeals : public LockTest, public testing::WithParamInterface<uint64_t> {
+protected:
+    int frameOf(const std::string& name) const { return cast<QXMovie>(layersNamed(name).at(0))->frame(); }
+};
+
+// The note in the level tells the player: turn right to a number, then left until a bell (one of the three) or a dull
+// knock (not); that answer may come with the very click that catches the number; then right to 0 and on.
+TEST_P(SafeDeals, APlayerWhoFollowsTheNoteHearsTheThreeNumbersAndSometimesOnTheCatchingClick) {
+    enum { Reset = 1, Knock, Hit };
+    options.seed = GetParam();
+    open("safe", "SafeLockUI", R"("unlockWith": ["part"])");
+    run("tap inventory part\ntap 900 900");
+    const Value dealt = lock()->progressSnapshot();
+    const int stops = cast<QXMovie>(layersNamed("circle_lock").at(0))->numFrames();
+
+    std::set<int> bells;
+    bool answeredOnTheCatch = false;
+    for (int number = 0; number < stops && !isOpening(); ++number) {
+        for (int taps = 0; number > 0 && frameOf("circle_lock") != 0; ++taps) {
+            ASSERT_LT(taps, stops);
+            run("tap layer turn_right_btn");
+        }
+        EXPECT_EQ(frameOf("waves"), Reset);
+        while (frameOf("circle_lock") != number)
+            run("tap layer turn_right_btn");
+        int clicks = 0;
+        do {
+            ASSERT_LT(clicks++, stops) << "no answer for " << number;
+            run("tap layer turn_left_btn");
+        } while (frameOf("waves") != Knock && frameOf("waves") != Hit);
+        answeredOnTheCatch |= clicks == 1;
+        if (frameOf("waves") == Hit)
+            bells.insert(number);
+    }
+    std::set<int> answers;
+    for (const Value& answer : dealt["correctAnswers"].list())
+        answers.insert(answer.toInt());
+    EXPECT_EQ(bells, answers);
+    EXPECT_TRUE(isOpening());
+    EXPECT_TRUE(answeredOnTheCatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Several, SafeDeals, testing::Values(1, 7, 99));
 
 TEST_F(Locks, TheComputerOpensItsDocumentsToThePasswordOfTheDay) {
     open("computer", "ComputerLockUI");
