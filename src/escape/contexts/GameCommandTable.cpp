@@ -131,6 +131,8 @@ void mapWalkthroughs(ICommandMapper& table) {
     table.map<StartScenarioPlaybackCommand>(ScenarioViewMessage::START_PLAYBACK);
     table.map<ExecuteScenarioActionCommand>(ScenarioViewMessage::PLAY_NEXT_ACTION);
     table.map<StopScenarioPlaybackCommand>(ScenarioViewMessage::STOP_PLAYBACK);
+    table.map<KeepScenarioStepCommand>(Player::GOTO_NEXT_ACTION);
+    table.map<KeepScenarioCompleteCommand>(Player::PLAYBACK_COMPLETE);
     table.map<ShowAlertCommand>(ScenarioViewMessage::SHOW_ALERT);
     table.map<StartOrStopSessionCounterCommand, ResetInactivityTimerCommand>(Player::PLAYBACK_STARTED);
 
@@ -185,6 +187,8 @@ void mapLevelChanges(ICommandMapper& table) {
         MiniGameModelMessage::UPDATE_PROGRESS,
         MiniGameModelMessage::COMPLETE_PENDING_CHANGED,
         MiniGameViewMessage::COMPLETE,
+        ScenarioPlayerModelMessage::GOTO_NEXT_ACTION,
+        ScenarioPlayerModelMessage::PLAYBACK_COMPLETE,
         ScenarioPlayerModelMessage::PLAYBACK_STOPPED,
         ShowHintPopupViewMessage::BUY_HINT_CLICKED,
     });

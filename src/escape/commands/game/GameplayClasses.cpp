@@ -133,6 +133,7 @@ void registerHelpCommands(ClassRegistry::Package& game) {
     game.add<ShowScenarioItemCommand, ShowScenarioCommand, LoadAndPrepareScenarioCommand>();
     game.add<StartScenarioPlaybackCommand, ExecuteScenarioActionCommand, GotoNextScenarioActionCommand>();
     game.add<StopScenarioPlaybackCommand, ClearCurrentScenarioCommand>();
+    game.add<KeepScenarioStepCommand, KeepScenarioCompleteCommand>();
 }
 
 void registerDebugCommands(ClassRegistry::Package& game) {

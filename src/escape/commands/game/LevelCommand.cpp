@@ -44,6 +44,15 @@ bool LevelCommand::isFreePlay() const {
     return !scenarioModel->playing() && !scenarioModel->isPreparing() && !scenarioModel->recording();
 }
 
+bool LevelCommand::walkthroughKeepsItsResult() const {
+    return scenarioModel->playing() && (scenarioModel->playbackScenarioAffectsProgress() ||
+                                        scenarioModel->playbackScenarioAffectsProgressOnCompleteOnly());
+}
+
+bool LevelCommand::playerMakesProgressInWalkthrough() const {
+    return walkthroughKeepsItsResult() && !scenarioModel->playbackScenarioIsAutoPlay() && !scenarioModel->recording();
+}
+
 Ref<ScenarioActionVo> LevelCommand::guidedStep() const {
     return scenarioModel->waitsForPlayer() ? scenarioModel->currentAction() : nullptr;
 }

@@ -48,6 +48,11 @@ protected:
 
     /// No walkthrough is being prepared, played or recorded.
     bool isFreePlay() const;
+    /// A walkthrough is played whose changes the level keeps, at once or when it ends.
+    bool walkthroughKeepsItsResult() const;
+    /// What is done in the walkthrough is the player's own progress: its steps wait for the player and the level keeps
+    /// what they change, as the guided opening of a level does.
+    bool playerMakesProgressInWalkthrough() const;
 
     /// The walkthrough step that waits for the player to carry it out, or none.
     Ref<ScenarioActionVo> guidedStep() const;

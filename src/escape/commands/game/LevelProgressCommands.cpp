@@ -61,7 +61,7 @@ void NoteLevelChangeCommand::execute() {
 }
 
 void SaveLevelChangesCommand::execute() {
-    if (levelModel->hasUnsavedChanges() && isFreePlay())
+    if (levelModel->hasUnsavedChanges() && (isFreePlay() || playerMakesProgressInWalkthrough()))
         run<SaveLevelProgressCommand>();
 }
 

@@ -74,6 +74,7 @@ private:
 };
 
 /// Stores a changed level, unless a walkthrough is borrowing it: the game context runs this once each event is over.
+/// A guided walkthrough whose changes the level keeps lends nothing: the player's taps in it are stored as any are.
 class SaveLevelChangesCommand final : public LevelCommand {
 public:
     void execute() override;

@@ -56,10 +56,13 @@ void LoadAndPrepareScenarioCommand::execute() {
 
 void LoadAndPrepareScenarioCommand::onLoaded(const std::string& id, Outcome<Bytes>& file) {
     Ref<ScenarioVo> scenario;
+    const int reached = levelModel->currentScenarioStep();
     try {
         scenario = readScenario(id, file);
+        if (reached >= std::ssize(scenario->scenarioActionList))
+            return finishCarriedOutWalkthrough(id);
         checkPlayable(*scenario, *levelModel);
-        lendLevelTo(*scenario);
+        lendLevelTo(*scenario, reached > 0);
     } catch (const std::exception& reason) {
         logFailure(formatText("Cannot play scenario {}: {}", id, reason.what()));
         hintList->setWalkthroughToPayFor(nullptr);
@@ -67,7 +70,14 @@ void LoadAndPrepareScenarioCommand::onLoaded(const std::string& id, Outcome<Byte
         return showLoadFailure();
     }
     run<PayForLoadedWalkthroughCommand>({{"scenarioId", id}});
-    scenarioModel->preparePlayback(scenario);
+    scenarioModel->preparePlayback(scenario, reached);
+}
+
+/// The player did every step before the game ended, and the level already holds what they changed.
+void LoadAndPrepareScenarioCommand::finishCarriedOutWalkthrough(const std::string& id) {
+    logsce(formatText("Scenario {} was carried out to its end before the game stopped.", id));
+    resumePlay();
+    run<SaveLevelProgressCommand>();
 }
 
 /// As a level that cannot be loaded says, though the level goes on.
@@ -79,11 +89,12 @@ void LoadAndPrepareScenarioCommand::showLoadFailure() {
     run<ShowAlertCommand>({{"vo", alert.build()}});
 }
 
-void LoadAndPrepareScenarioCommand::lendLevelTo(const ScenarioVo& scenario) {
+void LoadAndPrepareScenarioCommand::lendLevelTo(const ScenarioVo& scenario, bool carriedOn) {
     if (!scenario.config->affectLevelProgress && !scenario.config->affectLevelProgressOnComplete)
         run<ClearCurrentScenarioCommand>();
     run<SaveLevelProgressCommand, GetAndMapLevelSnapshotCommand>();
-    if (!scenario.config->useScenarioSnapshot)
+    // A walkthrough carried on finds the level where its earlier steps left it, not where it began.
+    if (!scenario.config->useScenarioSnapshot || carriedOn)
         return;
     try {
         setSnapshotWithoutSaving(*levelModel, scenario.startFromSnapshot, *appModel);
@@ -126,6 +137,16 @@ void GotoNextScenarioActionCommand::execute() {
         scenarioModel->gotoNextAction();
     else
         scenarioModel->playbackComplete();
+}
+
+void KeepScenarioStepCommand::execute() {
+    if (walkthroughKeepsItsResult())
+        levelModel->setCurrentScenarioStep(scenarioModel->currentStep());
+}
+
+void KeepScenarioCompleteCommand::execute() {
+    if (walkthroughKeepsItsResult())
+        levelModel->setCurrentScenarioStep(std::ssize(scenarioModel->currentScenarioVo()->scenarioActionList));
 }
 
 void StopScenarioPlaybackCommand::execute() {

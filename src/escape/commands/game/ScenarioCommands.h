@@ -32,7 +32,8 @@ public:
 
 private:
     void onLoaded(const std::string& id, Outcome<Bytes>& file);
-    void lendLevelTo(const ScenarioVo& scenario);
+    void lendLevelTo(const ScenarioVo& scenario, bool carriedOn);
+    void finishCarriedOutWalkthrough(const std::string& id);
     void resumePlay();
     void showLoadFailure();
 
@@ -55,6 +56,19 @@ public:
 };
 
 class GotoNextScenarioActionCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+/// Keeps on the level how far a walkthrough that changes it has got, so that the store holds the step with the changes
+/// and a restart carries the walkthrough on from there.
+class KeepScenarioStepCommand final : public LevelCommand {
+public:
+    void execute() override;
+};
+
+/// Marks such a walkthrough as carried out to its end: a restart before it stops does not play it again.
+class KeepScenarioCompleteCommand final : public LevelCommand {
 public:
     void execute() override;
 };

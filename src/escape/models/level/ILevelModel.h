@@ -25,6 +25,8 @@ public:
     virtual const std::string& apiVersion() const = 0;
     virtual const OptionalText& musicTheme() const = 0;
     virtual const OptionalText& currentScenarioId() const = 0;
+    /// How far the player has carried out the current walkthrough: the position of the step that it waits at.
+    virtual int currentScenarioStep() const = 0;
     virtual bool completed() const = 0;
     /// Whether the level has changed since its snapshot was last stored.
     virtual bool hasUnsavedChanges() const = 0;
@@ -82,6 +84,8 @@ public:
     virtual ILevelModel& increaseTotalPlayTime(double milliseconds) = 0;
     /// Announces every id, and clears silently.
     virtual ILevelModel& setCurrentScenarioId(const OptionalText& id) = 0;
+    /// Sends no message. Clearing the walkthrough's id, or naming another, sets the step back to the first.
+    virtual ILevelModel& setCurrentScenarioStep(int position) = 0;
     virtual ILevelModel& setMusicTheme(const OptionalText& id) = 0;
     virtual ILevelModel& playMusicTheme() = 0;
 

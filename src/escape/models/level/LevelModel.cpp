@@ -86,9 +86,16 @@ ILevelModel& LevelModel::increaseTotalPlayTime(double milliseconds) {
 }
 
 ILevelModel& LevelModel::setCurrentScenarioId(const OptionalText& id) {
+    if (!id || id != scenarioId)
+        scenarioStep = 0;
     scenarioId = id;
     if (scenarioId)
         bubbleMessage(LevelModelMessage::SCENARIO_SETTED);
+    return *this;
+}
+
+ILevelModel& LevelModel::setCurrentScenarioStep(int position) {
+    scenarioStep = std::max(position, 0);
     return *this;
 }
 

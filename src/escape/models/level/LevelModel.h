@@ -22,6 +22,7 @@ public:
     const std::string& apiVersion() const override { return data->apiVersion; }
     const OptionalText& musicTheme() const override { return theme; }
     const OptionalText& currentScenarioId() const override { return scenarioId; }
+    int currentScenarioStep() const override { return scenarioStep; }
     bool completed() const override { return isCompleted; }
     double totalPlayTime() const override { return playTime; }
     double progress() const override { return isCompleted ? 1 : countedProgress; }
@@ -30,6 +31,7 @@ public:
     ILevelModel& setHasUnsavedChanges(bool value) override;
     ILevelModel& increaseTotalPlayTime(double milliseconds) override;
     ILevelModel& setCurrentScenarioId(const OptionalText& id) override;
+    ILevelModel& setCurrentScenarioStep(int position) override;
     ILevelModel& setMusicTheme(const OptionalText& id) override;
     ILevelModel& playMusicTheme() override;
 
@@ -145,6 +147,7 @@ private:
 
     Ref<IMiniGameModel> shownMiniGame;
     OptionalText scenarioId;
+    int scenarioStep = 0;
     OptionalText theme;
 };
 

@@ -30,17 +30,21 @@ void restoreEach(const Value& records, const LevelModel& level,
 Value LevelModel::snapshot() const {
     // Counting changes nothing that a snapshot holds, but the progress bar waits to be told.
     const_cast<LevelModel&>(*this).countProgress();
-    return Record{{"id", id()},
-                  {"movementHistory", history->snapshot()},
-                  {"currentLocationId", location->id()},
-                  {"totalPlayTime", playTime},
-                  {"currentScenarioId", scenarioId},
-                  {"progress", countedProgress},
-                  {"locationList", snapshotsOf(locations.all())},
-                  {"soundItemList", snapshotsOf(sounds.all())},
-                  {"animItemList", snapshotsOf(anims.all())},
-                  {"itemList", snapshotsOf(items.all())},
-                  {"miniGameList", snapshotsOf(miniGames.all())}};
+    Record snapshot{{"id", id()},
+                    {"movementHistory", history->snapshot()},
+                    {"currentLocationId", location->id()},
+                    {"totalPlayTime", playTime},
+                    {"currentScenarioId", scenarioId},
+                    {"progress", countedProgress},
+                    {"locationList", snapshotsOf(locations.all())},
+                    {"soundItemList", snapshotsOf(sounds.all())},
+                    {"animItemList", snapshotsOf(anims.all())},
+                    {"itemList", snapshotsOf(items.all())},
+                    {"miniGameList", snapshotsOf(miniGames.all())}};
+    // Only a walkthrough carried on from where the player stopped has a step to keep.
+    if (scenarioId && scenarioStep > 0)
+        snapshot.set("currentScenarioStep", scenarioStep);
+    return snapshot;
 }
 
 OptionalText LevelModel::snapshotFault(const Value& record) const {
@@ -74,7 +78,10 @@ IAppObjectModel& LevelModel::setSnapshot(const Value& record) {
 
     location = requireLocation(record["currentLocationId"].toText());
     location->invalidate();
-    setCurrentScenarioId(plainScenarioId(record["currentScenarioId"]));
+    // The walkthrough that the snapshot names starts as it is set, from the step that the snapshot gives.
+    scenarioId = plainScenarioId(record["currentScenarioId"]);
+    scenarioStep = std::max(record["currentScenarioStep"].toInt(), 0);
+    setCurrentScenarioId(scenarioId);
     countProgress();
     bubbleMessage(LevelModelMessage::SNAPSHOT_SETTED);
     return *this;

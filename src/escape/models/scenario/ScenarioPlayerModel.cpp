@@ -38,11 +38,13 @@ IScenarioPlayerModel& ScenarioPlayerModel::setIsPreparing(bool value) {
     return *this;
 }
 
-IScenarioPlayerModel& ScenarioPlayerModel::preparePlayback(Ref<ScenarioVo> prepared) {
+IScenarioPlayerModel& ScenarioPlayerModel::preparePlayback(Ref<ScenarioVo> prepared, int firstStep) {
     if (prepared->scenarioActionList.empty())
         throw Error("Scenario '{}' has no steps!", prepared->id);
+    if (firstStep < 0 || firstStep >= std::ssize(prepared->scenarioActionList))
+        throw Error("Scenario '{}' has no step {}!", prepared->id, firstStep);
     scenario = std::move(prepared);
-    makeStepCurrent(0);
+    makeStepCurrent(firstStep);
     bubbleMessage(PLAYBACK_READY);
     return *this;
 }

@@ -49,8 +49,9 @@ public:
     virtual Value stopRecord() = 0;
 
     virtual IScenarioPlayerModel& setIsPreparing(bool value) = 0;
-    /// Makes the first step current. Throws for a scenario without steps, and for a step with an unknown alias.
-    virtual IScenarioPlayerModel& preparePlayback(Ref<ScenarioVo> scenario) = 0;
+    /// Makes the first step current, or the one at `firstStep` when a walkthrough is carried on. Throws for a scenario
+    /// without steps or without that step, and for a step with an unknown alias.
+    virtual IScenarioPlayerModel& preparePlayback(Ref<ScenarioVo> scenario, int firstStep = 0) = 0;
     virtual IScenarioPlayerModel& startPlayback() = 0;
     virtual IScenarioPlayerModel& gotoNextAction() = 0;
     virtual IScenarioPlayerModel& playbackComplete() = 0;
@@ -76,7 +77,7 @@ public:
     Value stopRecord() override;
 
     IScenarioPlayerModel& setIsPreparing(bool value) override;
-    IScenarioPlayerModel& preparePlayback(Ref<ScenarioVo> prepared) override;
+    IScenarioPlayerModel& preparePlayback(Ref<ScenarioVo> prepared, int firstStep = 0) override;
     IScenarioPlayerModel& startPlayback() override;
     IScenarioPlayerModel& gotoNextAction() override;
     IScenarioPlayerModel& playbackComplete() override;

@@ -94,6 +94,28 @@ TEST_F(Walkthroughs, OneThatCountsAsProgressStartsAgainAfterACrash) {
     EXPECT_EQ(player()->playbackScenarioId(), "tour");
 }
 
+TEST_F(Walkthroughs, AGuidedOneThatCountsGoesOnAfterACrashFromTheStepThePlayerReached) {
+    play("tour");
+    touch("crowbar");
+    relaunch();
+    loadAndStart();
+    EXPECT_EQ(step(), 1);
+    EXPECT_THAT(inventory(), ElementsAre("crowbar"));
+
+    send(InventoryViewMessage::ZOOM_CLICKED, Record{{"id", "crowbar"}});
+    playStep();
+    playStep();
+    ASSERT_EQ(step(), 4);
+    const std::string shown = view();
+    nextView();
+    relaunch();
+    loadAndStart();
+    EXPECT_FALSE(player()->currentScenarioVo()) << "it was carried out to its end";
+    EXPECT_NE(view(), shown);
+    EXPECT_EQ(stored(levelKey())["currentScenarioId"], nullptr);
+    EXPECT_THAT(inventory(), ElementsAre("crowbar"));
+}
+
 TEST_F(Walkthroughs, AGuidedStepOfAnAutomaticOneIsFinishedByThePlayer) {
     play("glance");
     playStep();

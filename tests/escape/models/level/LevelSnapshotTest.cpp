@@ -34,12 +34,17 @@ TEST_F(LevelSnapshot, APlayedLevelComesBackThroughItsText) {
         level->getMiniGameById("safe")->setProgressSnapshot(Record{{"dial", 3}}).complete();
         level->getViewById("study_1")->setCurrentBG(2);
         level->movementHistoryModel()->addLocationId("study");
-        level->setCurrentScenarioId("intro").gotoLocation("cellar").currentLocation()->gotoPrevView();
+        level->setCurrentScenarioId("intro")
+            .setCurrentScenarioStep(3)
+            .gotoLocation("cellar")
+            .currentLocation()
+            ->gotoPrevView();
 
         const Value saved = stored();
         start(smallLevel(version), saved);
         EXPECT_EQ(stored(), saved);
         EXPECT_EQ(shownView(), "cellar_0");
+        EXPECT_EQ(level->currentScenarioStep(), 3);
         EXPECT_THAT(inventory(), ElementsAre("note", "key"));
         EXPECT_EQ(level->selectedItem(), item("key"));
         EXPECT_EQ(item("note")->miniGameCorrectResult(), saved["miniGameList"].at(0)["correctValue"].text());
