@@ -50,6 +50,7 @@ void RadioPhoneLockUI::updateInitialValues() {
     const Value& power = storedProgress["powerSwitchBtnValue"];
     if (!power.present())
         return;
+    restoring = true;
     setPower(power.toInt());
     if (const Value& pair = storedProgress["levelIndexValue"]; holdsNumber(pair))
         setActivePair(std::clamp(pair.toInt(), 0, pairCount - 1));
@@ -57,6 +58,7 @@ void RadioPhoneLockUI::updateInitialValues() {
         if (const Value& digit = storedProgress["allNumbersValue"].at(place); holdsNumber(digit))
             write(place, digit.toInt());
     }
+    restoring = false;
 }
 
 void RadioPhoneLockUI::flipSwitch() {
@@ -78,6 +80,10 @@ void RadioPhoneLockUI::switchOff() {
     showAntennaLamps(false, false);
     setActivePair(std::nullopt);
     enableKeys(false);
+    clearDisplay();
+}
+
+void RadioPhoneLockUI::clearDisplay() {
     for (const auto& digit : digits)
         digit->canvas()->setVisible(false);
 }
@@ -131,11 +137,18 @@ void RadioPhoneLockUI::write(int place, int value) {
 
 void RadioPhoneLockUI::evaluate() {
     if (!showsCode(digits, code))
-        return enableKeys(false);
+        return dialAgain();
     playSound("ladder_place");
     for (const auto& digit : digits)
         digit->zelvarStopFrameNumber(digit->numFrames() - 1);
     complete();
+}
+
+void RadioPhoneLockUI::dialAgain() {
+    if (!restoring)
+        refuseEntry("radio_wrong_message");
+    clearDisplay();
+    setActivePair(0);
 }
 
 } // namespace content

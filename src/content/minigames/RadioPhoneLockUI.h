@@ -27,6 +27,9 @@ private:
     void write(int place, int value);
     bool isDialled(int place) const { return digits.at(place)->canvas()->visible(); }
     void evaluate();
+    /// A wrong number is answered, and the display clears for a new try from the first pair.
+    void dialAgain();
+    void clearDisplay();
 
     Autowired<std::string> correctValue{this, "correctValue"};
 
@@ -36,6 +39,8 @@ private:
     std::vector<Ref<ButtonUI>> keypad;
     /// None without power or without a signal.
     std::optional<int> activePair;
+    /// A wrong number stored by an older game clears without a word when the phone comes back.
+    bool restoring = false;
 };
 
 } // namespace content

@@ -337,7 +337,7 @@ TEST_F(Locks, ARingTurnedOnTheCabinetsLockIsTurnedOnTheCabinetInTheRoom) {
     EXPECT_NEAR(ringInTheRoom(), std::numbers::pi / 2, 1e-6);
 }
 
-TEST_F(Locks, ThePhoneNeedsItsAntennaAndAPowerCycleAfterAWrongNumber) {
+TEST_F(Locks, ThePhoneNeedsItsAntennaAndAnswersAWrongNumberByClearingForANewTry) {
     open("phone", "RadioPhoneLockUI", R"("correctValue": "1,2,3,4,5,0")");
     EXPECT_FALSE(canTouch("number_button_1"));
     run("tap layer power_switch_btn\nexpect frame antenna_light_off 1\ntap layer number_button_1");
@@ -348,12 +348,13 @@ TEST_F(Locks, ThePhoneNeedsItsAntennaAndAPowerCycleAfterAWrongNumber) {
     run("expect frame antenna_light_on 1\nexpect frame digit_1 2\nexpect frame digit_3 3");
     EXPECT_TRUE(shows("line_2") && !shows("line_3") && !shows("digit_2"));
 
-    run("tap layers number_button_ 3 5 10");
+    run("tap layers number_button_ 3 5 10\nexpect sound lock_code_wrong");
+    EXPECT_FALSE(shows("digit_0") || shows("digit_5") || shows("line_2"));
+    EXPECT_TRUE(shows("line_1"));
     reopenAfterRestart();
-    run("expect frame digit_5 0");
-    EXPECT_FALSE(canTouch("number_button_1"));
+    EXPECT_FALSE(shows("digit_0"));
 
-    run("tap layers power_switch_ btn btn\ntap layers number_button_ 9 1 12 3 14 10 5\nexpect frame digit_0 10");
+    run("tap layers number_button_ 1 12 3 14 10 5\nexpect frame digit_0 10");
     EXPECT_TRUE(isOpening());
 }
 
