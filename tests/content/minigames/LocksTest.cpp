@@ -1,6 +1,7 @@
 #include "content/minigames/ColorLockUI.h"
 #include "content/minigames/LockTest.h"
 #include "content/minigames/RotationCircle.h"
+#include "devkit/assets/reels/library/QXMovie.h"
 #include "platform/audio/Audio.h"
 
 #include <deque>
@@ -373,6 +374,50 @@ TEST_F(Locks, TheSafeKeepsItsNumbersAndOpensWhenAllAreHeard) {
     wait(3);
     EXPECT_EQ(lock()->progressSnapshot(), dealt);
 }
+
+class SafeDeals : public LockTest, public testing::WithParamInterface<uint64_t> {
+protected:
+    int frameOf(const std::string& name) const { return cast<QXMovie>(layersNamed(name).at(0))->frame(); }
+};
+
+// The note in the level tells the player: turn right to a number, then left until a bell (one of the three) or a dull
+// knock (not); that answer may come with the very click that catches the number; then right to 0 and on.
+TEST_P(SafeDeals, APlayerWhoFollowsTheNoteHearsTheThreeNumbersAndSometimesOnTheCatchingClick) {
+    enum { Reset = 1, Knock, Hit };
+    options.seed = GetParam();
+    open("safe", "SafeLockUI", R"("unlockWith": ["part"])");
+    run("tap inventory part\ntap 900 900");
+    const Value dealt = lock()->progressSnapshot();
+    const int stops = cast<QXMovie>(layersNamed("circle_lock").at(0))->numFrames();
+
+    std::set<int> bells;
+    bool answeredOnTheCatch = false;
+    for (int number = 0; number < stops && !isOpening(); ++number) {
+        for (int taps = 0; number > 0 && frameOf("circle_lock") != 0; ++taps) {
+            ASSERT_LT(taps, stops);
+            run("tap layer turn_right_btn");
+        }
+        EXPECT_EQ(frameOf("waves"), Reset);
+        while (frameOf("circle_lock") != number)
+            run("tap layer turn_right_btn");
+        int clicks = 0;
+        do {
+            ASSERT_LT(clicks++, stops) << "no answer for " << number;
+            run("tap layer turn_left_btn");
+        } while (frameOf("waves") != Knock && frameOf("waves") != Hit);
+        answeredOnTheCatch |= clicks == 1;
+        if (frameOf("waves") == Hit)
+            bells.insert(number);
+    }
+    std::set<int> answers;
+    for (const Value& answer : dealt["correctAnswers"].list())
+        answers.insert(answer.toInt());
+    EXPECT_EQ(bells, answers);
+    EXPECT_TRUE(isOpening());
+    EXPECT_TRUE(answeredOnTheCatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Several, SafeDeals, testing::Values(1, 7, 99));
 
 TEST_F(Locks, TheComputerOpensItsDocumentsToThePasswordOfTheDay) {
     open("computer", "ComputerLockUI");
