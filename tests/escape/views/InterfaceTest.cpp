@@ -98,6 +98,22 @@ TEST_F(Interface, TheHintButtonNeedsAHintAndTheBackKeyClosesItsPopupBeforeItPaus
     EXPECT_TRUE(paused());
 }
 
+TEST_F(Interface, TheHintButtonTakesTouchesOnlyOnTheButtonAndItsPurseAtEverySize) {
+    startLevel("level_0");
+    for (const char* window : {"1920x1080", "1280x720", "2400x1080", "1024x768", "1080x1920"}) {
+        run(formatText("resize {}\nwait 0.5", window));
+        // Under the coin count, below the purse's edge and its shadow: the empty corner of the button's box.
+        const auto amount = layer("amountLabel");
+        const Rectangle around = amount->globalBounds();
+        tap(amount->stage()->stageToWindow().apply(Point{around.right(), around.bottom() + around.height / 2}));
+        wait(0.5);
+        EXPECT_FALSE(shows("actionBtn")) << window;
+        run("tap layer hintBtn");
+        EXPECT_TRUE(shows("actionBtn")) << window;
+        run("key escape\nwait 0.5");
+    }
+}
+
 TEST_F(Interface, TheHintButtonBlinksForIdlenessOrWithACountdownForNewCoins) {
     startLevel("level_0");
     wait(61);
