@@ -37,6 +37,25 @@ TEST_F(LevelSelector, ATapSelectsALevelButTheEndOfAScrollDoesNot) {
     EXPECT_LT(plaque(5)->globalBounds().bottom(), 1080) << "the list opens at the selected level";
 }
 
+// Any level may be started; a padlock marks one that the story has not reached, and only the next one opens on a win.
+TEST_F(LevelSelector, APadlockedLevelSaysThatTheStoryHasNotReachedItAndStartsAllTheSame) {
+    open();
+    EXPECT_FALSE(shows("aheadNote"));
+    tap(*plaque(2));
+    run("expect text has not reached this room");
+    EXPECT_TRUE(shows("aheadNote"));
+    run("tap layer startBtn \n wait level");
+    EXPECT_EQ(playedLevel(), "level_2");
+
+    run("do level_current_complete time:500000 \n wait lobby \n wait 1 \n tap layer continueBtn \n wait 1");
+    run("expect no text has not reached this room");
+    EXPECT_EQ(layers("lockedIcon").size(), 5u) << "the Purple Room opens, the ward stays ahead";
+    tap(*plaque(3));
+    run("expect no text has not reached this room");
+    tap(*plaque(1));
+    run("expect text has not reached this room");
+}
+
 TEST_F(LevelSelector, ALevelUnderConstructionIsOnlyAnnounced) {
     open();
     scrollToEnd();

@@ -16,6 +16,16 @@ void LevelSelectorUI::update() {
     const auto selected = ranges::find_if(rows_, [](const auto& row) { return row->selected(); });
     if (selected != rows_.end())
         pane_->scrollToItem(static_cast<int>(selected - rows_.begin()), true);
+    showWhetherAhead();
+}
+
+/// Any level can be started; a padlock only marks one that the story has not yet reached, and the note says so. A win
+/// opens the level after it, so a room won out of order keeps its padlock, and then is no longer ahead.
+void LevelSelectorUI::showWhetherAhead() {
+    const auto current = catalogue->currentLevelImmutable();
+    const bool ahead = current && current->locked() && !current->isComplete() && !current->underConstruction();
+    container()->layer("aheadNote")->setVisible(ahead);
+    container()->layer("aheadLabel")->setVisible(ahead);
 }
 
 void LevelSelectorUI::playAnimations() {
@@ -48,6 +58,7 @@ void LevelSelectorUI::initUIComponents() {
     bindTextButton("replayBtn", LevelSelectorUIMessage::REPLAY_CLICKED, "level_selector_replayBtn");
     bindTextButton("backBtn", LevelSelectorUIMessage::BACK_CLICKED, "level_selector_backBtn")
         ->bindBackKey(BackKeyPriority::screen);
+    bindLabel("aheadLabel", "level_selector_ahead");
     createTiles();
 
     const auto frame = container()->layer("screenFrame");

@@ -43,6 +43,7 @@ private:
     void addRow(const Ref<ILevelDataModelImmutable>& level);
     void addBanner();
     void sendTileClick(LevelSelectorUIMessage clicked, const Value& data);
+    void showWhetherAhead();
 
     Autowired<int> itemHeight{this, "levelSelectorItemHeight", Optional};
     Autowired<double> chapterEndFactor{this, "levelSelectorConstrainTileSizeFactor", Optional};
