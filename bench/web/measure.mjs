@@ -200,6 +200,14 @@ async function measureBrowser() {
     await script.runLine('tap item to_nightstand');
     await script.runLine('wait 3');
     const still = await stillCpu(game);
+    // The same screen with the pause menu's music and effects switched off, when nothing is left to play.
+    for (const line of ['tap layer pauseBtn', 'wait 1', 'tap layer sfxBtn', 'tap layer musicBtn', 'tap layer continueBtn',
+                        'wait 3'])
+        await script.runLine(line);
+    still.silent = await stillCpu(game);
+    for (const line of ['tap layer pauseBtn', 'wait 1', 'tap layer sfxBtn', 'tap layer musicBtn', 'tap layer continueBtn',
+                        'wait 1'])
+        await script.runLine(line);
     await script.runLine('tap layer backBtn');
     await script.runLine('wait 1.5');
 
@@ -318,6 +326,9 @@ async function main() {
          `${percent(browser.still.byProcess.gpu)}, audio service ${percent(browser.still.byProcess.audio)}, rest ` +
          `${percent(browser.still.byProcess.browser)}), ` +
          `${browser.still.drawCalls} draw calls in ${stillSeconds} s`, `${percent(still.share)} (${still.display})`],
+        ['the same, music and effects off', `page thread's tasks ${percent(browser.still.silent.pageThread)}, whole ` +
+         `browser ${percent(browser.still.silent.browser)} (renderer ${percent(browser.still.silent.byProcess.renderer)}` +
+         `, audio service ${percent(browser.still.silent.byProcess.audio)})`, ''],
         ['fullest view: the game\'s frame', `${ms(browser.steady.meanMs)}, dearest ${ms(browser.steady.worstMs)} ` +
          `(99th ${ms(browser.steady.p99Ms)}) on the page's thread`, `${ms(bench.steady.gameThreadMs)} on the game ` +
          `thread; ${ratio(browser.steady.meanMs, bench.steady.gameThreadMs)} in the browser`],

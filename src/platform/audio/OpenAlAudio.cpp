@@ -176,12 +176,15 @@ public:
         for (const auto& channel : active)
             channel->follow();
         std::erase_if(active, std::mem_fn(&Channel::hasEnded));
+        // A switched-off theme plays on at no volume: it waits where it is while the speakers rest.
+        output.rest(ranges::all_of(active, [](const auto& channel) { return channel->volume() == 0; }));
     }
 
     const Pcm& lastMix() const override { return mix; }
 
 private:
     Ref<Channel> addChannel(const std::string& address, const Playback& playback) {
+        output.rest(false);
         return active.emplace_back(make<Channel>(output.context(), address, playback));
     }
 

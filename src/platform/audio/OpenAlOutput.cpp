@@ -54,6 +54,9 @@ bool OpenAlOutput::isLoopback() const {
     return handles_->isLoopback;
 }
 
+// The desktop's device plays silence on: its mixer thread costs little, and a paused device can be slow to come back.
+void OpenAlOutput::rest(bool) {}
+
 void OpenAlOutput::render(std::vector<std::int16_t>& samples) {
     alcRenderSamplesSOFT(handles_->device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / Pcm::channels));
 }

@@ -23,6 +23,8 @@ public:
     bool isLoopback() const;
     /// Mixes as many stereo frames as the samples have room for; only for the mixer in memory.
     void render(std::vector<std::int16_t>& samples);
+    /// Lets the speakers stop while nothing plays, and starts them again before anything does.
+    void rest(bool resting);
 
 private:
     struct Handles;
