@@ -419,13 +419,15 @@ TEST_P(SafeDeals, APlayerWhoFollowsTheNoteHearsTheThreeNumbersAndSometimesOnTheC
 
 INSTANTIATE_TEST_SUITE_P(Several, SafeDeals, testing::Values(1, 7, 99));
 
-TEST_F(Locks, TheComputerOpensItsDocumentsToThePasswordOfTheDay) {
+TEST_F(Locks, TheComputerOpensItsDocumentsToThePasswordOfTheDayAndRefusesOnALineOfItsOwn) {
     open("computer", "ComputerLockUI");
     const auto enter = [&](const std::string& text) {
         run("tap layer pass_text\ntype " + text + "\ntap layer pass_enter_btn");
     };
     enter("mirko");
-    run("expect text Refused\nexpect no text 15/01/2026");
+    // The refusal stands on a line of its own, beside what was typed, until the next try.
+    run("expect text Refused\nexpect text mirko\nexpect no text 15/01/2026\n"
+        "tap layer pass_text\nexpect no text Refused\nexpect no text mirko");
     enter("PenDuLow");
     run(R"(expect text 15/01/2026
            tap layers trash_ icon folder_1
