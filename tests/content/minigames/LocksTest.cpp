@@ -307,6 +307,19 @@ TEST_F(Locks, TheSlidingBlocksCanBeSolvedButNotInFewerThanTwentyMovesAndABarredS
     EXPECT_TRUE(isOpening() && shows("open_lock"));
 }
 
+TEST_F(Locks, AFreeSquarePointsTheWayItsDiscWouldStepAndEachTapStepsItOnce) {
+    open("blocks", "ColorLockUI");
+    run(R"(expect frame block_square_00 0
+           tap layer block_square_00
+           wait 0.5
+           expect frame slider_0 1
+           expect frame block_square_00 6
+           tap layer block_square_00
+           wait 0.5
+           expect frame slider_0 0
+           expect frame block_square_00 0)");
+}
+
 TEST_F(Locks, EachSlidingDiscIsTiedByABandOfItsColourToTheSquaresThatItBarsUntilItMoves) {
     open("blocks", "ColorLockUI",
          R"("customData": {"tieColours": ["#00ffff", "#000000", "#000000", "#000000", "#000000"]})");
