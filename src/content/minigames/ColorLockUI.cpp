@@ -3,8 +3,10 @@
 namespace content {
 namespace {
 
-/// The frame of a square that nothing bars; slider n colours it with frame n + 1.
+/// The frame of a square that nothing bars, its arrow pointing ahead; slider n colours it with frame n + 1.
 constexpr int freeFrame = 0;
+/// The frame of a free square behind its slider, its arrow pointing back, where the art has one.
+constexpr int freeBehindFrame = ColorLockUI::sliderCount + 1;
 constexpr double tieWidth = 10;
 constexpr double tieAlpha = 0.75;
 
@@ -73,9 +75,11 @@ void ColorLockUI::drawBoard() {
         for (const int barred : squaresBarredBy(slider, sliders[slider]->currentFrame()))
             frames[barred] = slider + 1;
     }
-    // A barred square still takes a tap, which says what holds it.
+    // A barred square still takes a tap, which says what holds it; a free one points the way its slider would step.
     for (size_t index = 0; const Square& square : squares) {
-        showFrame(*square.reel, frames[index++]);
+        const int frame = frames[index++];
+        const bool behind = frame == freeFrame && stepAcross(square) < 0 && square.reel->numFrames() > freeBehindFrame;
+        showFrame(*square.reel, behind ? freeBehindFrame : frame);
         square.button->setVisible(!isFree(square) || stepAcross(square) != 0);
     }
     drawTies();
@@ -96,7 +100,8 @@ void ColorLockUI::drawTies() {
 }
 
 bool ColorLockUI::isFree(const Square& square) const {
-    return square.reel->currentFrame() == freeFrame;
+    const int frame = square.reel->currentFrame();
+    return frame == freeFrame || frame == freeBehindFrame;
 }
 
 int ColorLockUI::stepAcross(const Square& square) const {

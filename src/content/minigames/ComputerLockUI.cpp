@@ -47,9 +47,9 @@ void ComputerLockUI::init() {
 }
 
 void ComputerLockUI::buildLogins() {
-    loginInput = bindPasswordPrompt(Panel::Login, {this, &ComputerLockUI::logIn});
+    login = bindPasswordPrompt(Panel::Login, {this, &ComputerLockUI::logIn});
     reelOf(Panel::Login)->layer("pass_close")->setVisible(false);
-    directoryInput = bindPasswordPrompt(Panel::DirectoryLogin, {this, &ComputerLockUI::unlockDocuments});
+    directoryLogin = bindPasswordPrompt(Panel::DirectoryLogin, {this, &ComputerLockUI::unlockDocuments});
     bindCloseButton(Panel::DirectoryLogin, "pass_close", Panel::Desktop);
 }
 
@@ -80,13 +80,17 @@ void ComputerLockUI::buildDirectory() {
     bindCloseButton(Panel::Directory, "content_close", Panel::Desktop);
 }
 
-Ref<InputUI> ComputerLockUI::bindPasswordPrompt(Panel panel, MessageListener entered) {
+/// A refusal shows on its own line under the input, so that it cannot pass for typed text; a new try clears both.
+ComputerLockUI::PasswordPrompt ComputerLockUI::bindPasswordPrompt(Panel panel, MessageListener entered) {
     bindLabel(panel, "pass_label", "pc_game_enter_pass_label");
     bindTextButton(panel, "pass_enter_btn", "pc_game_enter_btn", std::move(entered));
-    return bindInput(panel, "pass_text");
+    const auto error = bind<LabelUI>(reelOf(panel)->reel("pass_error"));
+    const auto input = bindInput(panel, "pass_text");
+    input->addEventListener(Event::FOCUS_IN, {error.get(), [line = error.get()] { line->setLabel(""); }});
+    return {input, error};
 }
 
-/// An input also shows the refusal, so it is emptied when it takes the focus.
+/// Taking the focus empties an input.
 Ref<InputUI> ComputerLockUI::bindInput(Panel panel, std::string_view layer) {
     const auto input = bind<InputUI>(reelOf(panel)->reel(layer));
     input->addEventListener(Event::FOCUS_IN, {input.get(), [field = input.get()] { field->setLabel(""); }});
@@ -108,9 +112,10 @@ void ComputerLockUI::bindCloseButton(Panel panel, std::string_view layer, Panel 
 }
 
 void ComputerLockUI::localize() {
-    for (const auto& input : {loginInput, directoryInput, requestInput})
+    for (const auto& input : {login.input, directoryLogin.input, requestInput})
         input->setLabel("");
-    response->setLabel("");
+    for (const auto& line : {login.error, directoryLogin.error, response})
+        line->setLabel("");
     for (const auto& [widget, key] : keyedTexts)
         widget->setLabel(localeModel->get(key));
 }
@@ -130,8 +135,9 @@ bool ComputerLockUI::documentsAreLocked() const {
 }
 
 void ComputerLockUI::logIn() {
-    if (ranges::find(LOGIN_ANSWERS, lowercaseTextOf(*loginInput)) == LOGIN_ANSWERS.end())
-        return refuse(*loginInput);
+    if (ranges::find(LOGIN_ANSWERS, lowercaseTextOf(*login.input)) == LOGIN_ANSWERS.end())
+        return refuse(login);
+    login.error->setLabel("");
     show(Panel::Desktop);
     dateLine->setVisible(true);
 }
@@ -142,8 +148,9 @@ void ComputerLockUI::openFolder(const IMessage& click) {
 }
 
 void ComputerLockUI::unlockDocuments() {
-    if (lowercaseTextOf(*directoryInput) != getFileContentLabelText(today()))
-        return refuse(*directoryInput);
+    if (lowercaseTextOf(*directoryLogin.input) != getFileContentLabelText(today()))
+        return refuse(directoryLogin);
+    directoryLogin.error->setLabel("");
     show(Panel::Directory);
     if (documentsAreLocked())
         dispatchMessage(MiniGameUIMessage::UNLOCK_ITEM, Record{{"id", documentsItem}});
@@ -154,8 +161,8 @@ void ComputerLockUI::search() {
     response->setLabel(localeModel->get(found ? "pc_game_user_found" : "pc_game_user_not_found"));
 }
 
-void ComputerLockUI::refuse(InputUI& password) const {
-    password.setLabel(localeModel->get("pc_game_wrong_password"));
+void ComputerLockUI::refuse(const PasswordPrompt& prompt) const {
+    prompt.error->setLabel(localeModel->get("pc_game_wrong_password"));
 }
 
 } // namespace content

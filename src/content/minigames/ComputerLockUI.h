@@ -22,7 +22,12 @@ private:
     void buildRecycleBin();
     void buildDirectory();
 
-    Ref<InputUI> bindPasswordPrompt(Panel panel, MessageListener entered);
+    struct PasswordPrompt {
+        Ref<InputUI> input;
+        Ref<LabelUI> error;
+    };
+
+    PasswordPrompt bindPasswordPrompt(Panel panel, MessageListener entered);
     Ref<InputUI> bindInput(Panel panel, std::string_view layer);
     void bindLabel(Panel panel, std::string_view layer, const char* key);
     void bindTextButton(Panel panel, std::string_view layer, const char* key, MessageListener clicked);
@@ -36,10 +41,10 @@ private:
     void openFolder(const IMessage& click);
     void unlockDocuments();
     void search();
-    void refuse(InputUI& password) const;
+    void refuse(const PasswordPrompt& prompt) const;
 
-    Ref<InputUI> loginInput;
-    Ref<InputUI> directoryInput;
+    PasswordPrompt login;
+    PasswordPrompt directoryLogin;
     Ref<InputUI> requestInput;
     Ref<LabelUI> fileContent;
     Ref<LabelUI> response;

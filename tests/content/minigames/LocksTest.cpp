@@ -307,6 +307,19 @@ TEST_F(Locks, TheSlidingBlocksCanBeSolvedButNotInFewerThanTwentyMovesAndABarredS
     EXPECT_TRUE(isOpening() && shows("open_lock"));
 }
 
+TEST_F(Locks, AFreeSquarePointsTheWayItsDiscWouldStepAndEachTapStepsItOnce) {
+    open("blocks", "ColorLockUI");
+    run(R"(expect frame block_square_00 0
+           tap layer block_square_00
+           wait 0.5
+           expect frame slider_0 1
+           expect frame block_square_00 6
+           tap layer block_square_00
+           wait 0.5
+           expect frame slider_0 0
+           expect frame block_square_00 0)");
+}
+
 TEST_F(Locks, EachSlidingDiscIsTiedByABandOfItsColourToTheSquaresThatItBarsUntilItMoves) {
     open("blocks", "ColorLockUI",
          R"("customData": {"tieColours": ["#00ffff", "#000000", "#000000", "#000000", "#000000"]})");
@@ -419,13 +432,15 @@ TEST_P(SafeDeals, APlayerWhoFollowsTheNoteHearsTheThreeNumbersAndSometimesOnTheC
 
 INSTANTIATE_TEST_SUITE_P(Several, SafeDeals, testing::Values(1, 7, 99));
 
-TEST_F(Locks, TheComputerOpensItsDocumentsToThePasswordOfTheDay) {
+TEST_F(Locks, TheComputerOpensItsDocumentsToThePasswordOfTheDayAndRefusesOnALineOfItsOwn) {
     open("computer", "ComputerLockUI");
     const auto enter = [&](const std::string& text) {
         run("tap layer pass_text\ntype " + text + "\ntap layer pass_enter_btn");
     };
     enter("mirko");
-    run("expect text Refused\nexpect no text 15/01/2026");
+    // The refusal stands on a line of its own, beside what was typed, until the next try.
+    run("expect text Refused\nexpect text mirko\nexpect no text 15/01/2026\n"
+        "tap layer pass_text\nexpect no text Refused\nexpect no text mirko");
     enter("PenDuLow");
     run(R"(expect text 15/01/2026
            tap layers trash_ icon folder_1
