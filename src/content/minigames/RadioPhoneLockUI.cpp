@@ -27,6 +27,8 @@ void RadioPhoneLockUI::init() {
     digits = numberedReels(*container, "digit_", 0, digitCount);
     for (int id = 0; const auto& key : numberedReels(*container, "number_button_", 0, 2 * keysPerPad))
         bindKey(key, id++);
+    if (container->getImageByName("speaker"))
+        bindButton(container->layer("speaker"), Press::Still, {this, [this] { say("radio_speaker_message"); }});
     setPower(Off);
     updateInitialValues();
 }
@@ -117,10 +119,15 @@ void RadioPhoneLockUI::setActivePair(std::optional<int> pair) {
 void RadioPhoneLockUI::releaseKey(ILumoReel& key, int id) {
     playSound("light_switch");
     key.zelvarStopFrameNumber(0);
+    // The keys work only while the power is on, so a key that dials nothing has no signal to dial on.
     if (!activePair)
-        return;
+        return say("radio_no_signal_message");
     write(2 * *activePair + id / keysPerPad, id);
     progressChanged();
+}
+
+void RadioPhoneLockUI::say(const char* remark) {
+    dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, remark);
 }
 
 /// A digit's last frame is its solved look, and no number.

@@ -24,6 +24,7 @@ private:
     void setActivePair(std::optional<int> pair);
 
     void releaseKey(ILumoReel& key, int id);
+    void say(const char* remark);
     void write(int place, int value);
     bool isDialled(int place) const { return digits.at(place)->canvas()->visible(); }
     void evaluate();

@@ -10,8 +10,17 @@ void TumblerLockUI::init() {
         bindButton(tumbler->canvas(), Press::Still, {this, [this, tumbler] { btnClicked(*tumbler); }});
     }
     initCorrectValues();
-    if (missing)
-        updateProgress();
+    if (!missing)
+        return;
+    updateProgress();
+    // A lock that cannot work yet says what it lacks as soon as it is on screen, not only when it is touched.
+    if (!firstUnlockItemIsUsed())
+        openingRemark = runtime().frameClock().delayCall({this, &TumblerLockUI::unlockFail}, 0);
+}
+
+void TumblerLockUI::dispose() {
+    runtime().frameClock().remove(openingRemark);
+    AbstractMiniGameUI::dispose();
 }
 
 void TumblerLockUI::updateProgress() {

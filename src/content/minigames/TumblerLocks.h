@@ -31,6 +31,7 @@ protected:
     TumblerLockUI(Row row, const char* tapSound, const char* openingSound, std::optional<MissingPart> missing = {})
         : row(row), tapSound(tapSound), openingSound(openingSound), missing(std::move(missing)) {}
 
+    void dispose() override;
     virtual void tumblerMoved() { checkForComplete(); }
     void checkForComplete();
     bool showsAnswer() const { return showsCode(allBtns, code); }
@@ -50,6 +51,7 @@ private:
     const std::optional<MissingPart> missing;
     Reels allBtns;
     std::vector<std::string> code;
+    Ref<DelayedCall> openingRemark;
 };
 
 /// It is tried only when its button is pressed.

@@ -8,12 +8,26 @@
 namespace platform {
 namespace {
 
+constexpr std::ptrdiff_t shortestPartAfterHyphen = 3;
+
+/// Whether a line may end after this hyphen: not when a mere particle follows it, as in "что-то", which stays whole.
+bool breaksAfter(std::string_view text, std::size_t hyphen) {
+    const std::size_t partEnd = std::min(text.find_first_of(" -", hyphen + 1), text.size());
+    const auto part = text.substr(hyphen + 1, partEnd - hyphen - 1);
+    const auto letters = std::ranges::count_if(part, [](char byte) { return (byte & 0xC0) != 0x80; });
+    return letters >= shortestPartAfterHyphen;
+}
+
 /// A line may end before a blank or after a hyphen.
 std::size_t nextBreak(std::string_view text, std::size_t from) {
-    const std::size_t found = text.find_first_of(" -", from + 1);
-    if (found == std::string_view::npos)
-        return text.size();
-    return text[found] == '-' ? found + 1 : found;
+    for (std::size_t found = text.find_first_of(" -", from + 1); found != std::string_view::npos;
+         found = text.find_first_of(" -", found + 1)) {
+        if (text[found] == ' ')
+            return found;
+        if (breaksAfter(text, found))
+            return found + 1;
+    }
+    return text.size();
 }
 
 } // namespace

@@ -94,6 +94,23 @@ TEST_F(Text, TheBoxWrapsGrowsOrShrinksItsText) {
     EXPECT_NEAR(field->textBounds().width, 193, 7);
 }
 
+TEST_F(Text, ALineEndsAfterAHyphenOnlyWhenAWholePartOfTheWordFollows) {
+    // Each box is a little wider than the text up to its hyphen.
+    const struct {
+        std::string text, upToHyphen, firstLine, secondLine;
+    } cases[] = {
+        {"Под маятником что-то лежит", "Под маятником что-", "Под маятником", "что-то лежит"},
+        {"Под маятником кое-что лежит", "Под маятником кое-", "Под маятником кое-", "что лежит"},
+    };
+    for (const auto& [text, upToHyphen, firstLine, secondLine] : cases) {
+        field->setText(text);
+        field->setWidth(field->layout().widthOf(upToHyphen) + 2);
+        const auto& layout = field->layout();
+        EXPECT_DOUBLE_EQ(field->textBounds().height, 2 * layout.lineHeight()) << text;
+        EXPECT_DOUBLE_EQ(layout.width(), std::max(layout.widthOf(firstLine), layout.widthOf(secondLine))) << text;
+    }
+}
+
 TEST_F(Text, StylesAndMissingGlyphsChooseTheFace) {
     Fonts& fonts = runtime().fonts();
     fonts.add({"Heading", "BebasNeue-Regular.otf"});

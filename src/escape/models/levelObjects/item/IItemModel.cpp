@@ -18,12 +18,31 @@ OptionalText IItemModelImmutable::currentStateSoundId() const {
     return sounds[state >= 0 && state < std::ssize(sounds) ? state : 0];
 }
 
+namespace {
+
+// A "2.0" touch list holds its units in order; a "1.0" one keeps them in a flat record.
+bool hasUnit(const ActionVo& action, ActionUnitVo::Key key) {
+    if (action.actionUnitList)
+        return ranges::any_of(*action.actionUnitList, [key](const ActionUnitVo& unit) { return unit.type == key; });
+    return false;
+}
+
+} // namespace
+
 bool IItemModelImmutable::onTouchRedirectsToLocation() const {
-    return hasTouch() && !locked() && !config().onTouch->flat(ActionUnitVo::TO_LOCATION).text.value_or("").empty();
+    if (!hasTouch() || locked())
+        return false;
+    const ActionVo& touch = *config().onTouch;
+    return hasUnit(touch, ActionUnitVo::TO_LOCATION) ||
+           !touch.flat(ActionUnitVo::TO_LOCATION).text.value_or("").empty();
 }
 
 bool IItemModelImmutable::onTouchChangesState() const {
-    return hasTouch() && !locked() && !config().onTouch->flat(ActionUnitVo::CHANGE_ITEMS_STATE).type.empty();
+    if (!hasTouch() || locked())
+        return false;
+    const ActionVo& touch = *config().onTouch;
+    return hasUnit(touch, ActionUnitVo::CHANGE_ITEMS_STATE) ||
+           !touch.flat(ActionUnitVo::CHANGE_ITEMS_STATE).type.empty();
 }
 
 bool IItemModelImmutable::actsOnTouch() const {

@@ -8,8 +8,10 @@ Class classDrawing(const IItemViewModelImmutable& placement) {
     return name ? ClassRegistry::instance().lookUp(*name).type : classOf<IItemUI>;
 }
 
+// A duplicate only pictures an item that lives in another view, and takes no touches, so nothing lands on it.
 bool takesDropAt(const IItemUI& ui, Point point) {
-    return ui.enabled() && ui.visible() && ui.assets()->getBounds(runtime().stage().root()).contains(point);
+    return ui.enabled() && ui.visible() && !ui.viewModel()->isDuplicate() &&
+           ui.assets()->getBounds(runtime().stage().root()).contains(point);
 }
 
 bool actsOnAnyTap(const IItemModelImmutable& item) {
@@ -57,6 +59,10 @@ RefList<IItemModelImmutable> SceneObjects::dropTargetsAt(Point point, const std:
             break;
     }
     return targets;
+}
+
+bool SceneObjects::hasItemAt(Point point) const {
+    return ranges::any_of(itemUIList, [point](const auto& ui) { return takesDropAt(*ui, point); });
 }
 
 void SceneObjects::dispose() {

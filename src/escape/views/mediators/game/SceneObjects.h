@@ -18,6 +18,8 @@ struct SceneObjects {
     /// one; or else that one, unless a tap would take it, switch it or lead away and the level gives the dragged thing
     /// no part in it.
     RefList<IItemModelImmutable> dropTargetsAt(Point point, const std::string& draggedId) const;
+    /// Whether something that a tap would reach lies at a point of the root.
+    bool hasItemAt(Point point) const;
     void dispose();
 
     RefList<IItemUI> itemUIList;

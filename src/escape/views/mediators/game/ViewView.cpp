@@ -200,7 +200,11 @@ void ViewView::drop(const IMessage& message) {
         return;
     const auto dragged = levelModel->selectedItemImmutable();
     const Point point = message.data().as<Boxed<Point>>()->value;
-    for (const auto& item : objects.dropTargetsAt(point, dragged ? dragged->id() : ""))
+    const auto targets = objects.dropTargetsAt(point, dragged ? dragged->id() : "");
+    // A thing dropped on what it has no part in answers as a wrong tap would, rather than with silence.
+    if (targets.empty() && dragged && objects.hasItemAt(point))
+        return bubbleMessage(InventoryViewMessage::ITEM_NO_USE, dataOf(dragged));
+    for (const auto& item : targets)
         bubbleMessage(ViewViewMessage::ITEM_CLICKED, dataOf(item));
 }
 
