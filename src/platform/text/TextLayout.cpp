@@ -14,7 +14,7 @@ constexpr std::ptrdiff_t shortestPartAfterHyphen = 3;
 bool breaksAfter(std::string_view text, std::size_t hyphen) {
     const std::size_t partEnd = std::min(text.find_first_of(" -", hyphen + 1), text.size());
     const auto part = text.substr(hyphen + 1, partEnd - hyphen - 1);
-    const auto letters = std::ranges::count_if(part, [](char byte) { return (byte & 0xC0) != 0x80; });
+    const auto letters = ranges::count_if(part, [](char byte) { return (byte & 0xC0) != 0x80; });
     return letters >= shortestPartAfterHyphen;
 }
 
