@@ -104,6 +104,26 @@ TEST_F(MiniGameHost, ALocksRemarkStandsInTheRowOfItsExitButtonClearOfTheFramesBo
     EXPECT_TRUE(remark.intersected(layersNamed("latch").at(0)->getBounds(stage)).isEmpty());
 }
 
+/// The window's width, for a height of 1080 or, at 1280, 720.
+class RemarkOverACrowdedRow : public MiniGameHost, public testing::WithParamInterface<int> {};
+
+TEST_P(RemarkOverACrowdedRow, GoesToTheTopClearOfThePiecesOfTheWorkingPartsOfTheBackgroundAndOfThePauseButton) {
+    options.window = {GetParam(), GetParam() == 1280 ? 720 : 1080};
+    open("toolbox_bench", "ToolboxLockUI", R"("correctValue": "1,0,0,0,0,0,0,0,0,0,0,1", "unlockWith": ["part"])");
+    run("tap 500 150\nwait 0.6\nexpect text It needs a battery");
+    const Stage& stage = runtime().stage();
+    const auto bounds = [&](const char* name) { return layersNamed(name).at(0)->getBounds(stage); };
+    const Rectangle remark = bounds("backing");
+
+    for (const char* kept : {"latch", "keep_clear_bench", "pauseBtn"})
+        EXPECT_TRUE(remark.intersected(bounds(kept)).isEmpty()) << kept;
+    EXPECT_LT(remark.bottom(), bounds("keep_clear_bench").y);
+    // Nor where the hint button stands when a hint is on offer.
+    EXPECT_GT(remark.x, bounds("pauseBtn").right() * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(InWindows, RemarkOverACrowdedRow, testing::Values(1920, 1280, 2400));
+
 TEST_F(MiniGameHost, TheBannerOfHintsWaitsInTheSceneWhileALockIsOpen) {
     configure("modelFactory", "int$firstTimerHintDelay", 5000);
     openToolbox();

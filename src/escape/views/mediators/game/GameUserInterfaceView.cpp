@@ -18,6 +18,8 @@ constexpr double pauseBetweenBlinks = 1;
 constexpr double readingTime = 3;
 constexpr double untilNextStep = 100'000;
 constexpr double untilRecordingEnds = 1'000'000;
+/// Begins the name of a blank layer of the art that spans a part of the background where the player works.
+constexpr std::string_view workingArea = "keep_clear";
 
 } // namespace
 
@@ -217,7 +219,8 @@ std::vector<Rectangle> GameUserInterfaceView::keptInView() const {
         return areas;
     const DisplayObject& space = runtime().stage();
     const Rectangle whole = screen->getBounds(space);
-    // The background of a lock or a view, and whatever spreads over much of it, is where the pieces stand.
+    // The background of a lock or a view, and whatever spreads over much of it, is where the pieces stand, except
+    // what the art marks as the place where the work is done, such as a board or a panel drawn on the background.
     const auto addPieces = [&](const auto& self, const DisplayObject& object) -> void {
         if (!object.visible() || object.alpha() <= 0)
             return;
@@ -227,7 +230,8 @@ std::vector<Rectangle> GameUserInterfaceView::keptInView() const {
                 self(self, *child);
             return;
         }
-        if (const Rectangle area = object.getBounds(space); area.width * area.height < whole.width * whole.height / 4)
+        const Rectangle area = object.getBounds(space);
+        if (object.name().starts_with(workingArea) || area.width * area.height < whole.width * whole.height / 4)
             areas.push_back(area);
     };
     addPieces(addPieces, *screen);

@@ -2,6 +2,8 @@
 
 #include "devkit/ui/StageUtils.h"
 
+#include <limits>
+
 namespace escape {
 namespace {
 
@@ -9,11 +11,15 @@ constexpr double fadeTime = 0.5;
 constexpr double linesAcrossStage = 2.8;
 /// Beside a lock's exit button there is room for a longer line.
 constexpr double linesBesideButton = 1.6;
+/// A short line fits a corner that the lock's pieces leave free.
+constexpr double linesInCorner = 4;
 constexpr double gapBesideButton = 16;
 /// How far up from the foot of a lock a level's frame draws its border and the border's shadow.
 constexpr double frameBand = 20;
 /// How far in from its sides a level's frame draws its border.
 constexpr double frameSide = 44;
+/// How far from its left the pause and hint buttons reach over a lock.
+constexpr double besideButtons = 400;
 /// Between the text and the inventory column, as between the text and the left edge of the screen.
 constexpr double besideColumn = 20;
 
@@ -69,32 +75,59 @@ void ToolTipUI::onStageResize() {
 
 /// The text grows upwards. The backing keeps, on all four sides, the margins that it is drawn with at its top left.
 void ToolTipUI::fitToText() {
-    TextField& text = *field->textField();
-    text.setWidth(ScenixStageUtils::stageWidth() / (neighbour ? linesBesideButton : linesAcrossStage));
-    const Rectangle lines = text.textBounds();
+    if (const auto space = assets()->parent(); neighbour && space)
+        return placeInLock(*space);
+    setLineWidth(ScenixStageUtils::stageWidth() / linesAcrossStage);
+    updateHAlign();
+    updateVAlign();
+    setY(y() - (field->textField()->textBounds().height - height()));
+    const Point corner{x(), y()};
+    const double right = ScenixStageUtils::stageWidth() - *paddingRight - besideColumn;
+    settleWhereItCoversLeast({{0, [corner] { return corner; }}, {0, [this, right] {
+                                                                     return Point{xEndingAt(right), y()};
+                                                                 }}});
+}
 
+/// Along the exit button's row, and along the lock's top right of the pause and hint buttons, each as a line of the
+/// usual length, as one across all the room there, or as a short one in its corner, so that whatever the lock leaves
+/// free takes the text.
+void ToolTipUI::placeInLock(const DisplayObject& space) {
+    const Rectangle button = neighbour->assets()->getBounds(space);
+    const Rectangle lock = lockFrame();
+    const double unit = lock.width / lockArea->value.width;
+    const double foot = std::min(button.bottom(), lock.y + lock.height - frameBand * unit);
+    const double right = lock.right() - frameSide * unit;
+    const double margins = 2 * (field->textField()->x() - movie->layer("backing")->x());
+    const double rowWidth = ScenixStageUtils::stageWidth() / linesBesideButton;
+    const double cornerWidth = ScenixStageUtils::stageWidth() / linesInCorner;
+    const double topWidth = (right - (lock.x + besideButtons * unit)) / assets()->scaleX() - margins;
+    const double wholeRowWidth = (right - button.right() - gapBesideButton) / assets()->scaleX() - margins;
+
+    const auto besideButton = [this, button, foot] {
+        const auto backing = movie->layer("backing");
+        return Point{button.right() + gapBesideButton - backing->x(), foot - backing->y() - backing->height()};
+    };
+    const auto rowEnd = [this, besideButton, right] { return Point{xEndingAt(right), besideButton().y}; };
+    const auto topEnd = [this, lock, unit, right] {
+        return Point{xEndingAt(right), lock.y + frameSide * unit - movie->layer("backing")->y() * assets()->scaleY()};
+    };
+    settleWhereItCoversLeast({{rowWidth, besideButton},
+                              {rowWidth, rowEnd},
+                              {wholeRowWidth, besideButton},
+                              {rowWidth, topEnd},
+                              {std::min(topWidth, ScenixStageUtils::stageWidth()), topEnd},
+                              {cornerWidth, rowEnd},
+                              {cornerWidth, besideButton}});
+}
+
+void ToolTipUI::setLineWidth(double width) {
+    TextField& text = *field->textField();
+    text.setWidth(width);
+    const Rectangle lines = text.textBounds();
     const auto backing = movie->layer("backing");
     backing->setWidth(lines.width + 2 * (text.x() - backing->x()));
     backing->setHeight(lines.height + 2 * (text.y() - backing->y()));
     movie->layer("edge")->setHeight(backing->height());
-
-    if (const auto space = assets()->parent(); neighbour && space) {
-        const Rectangle button = neighbour->assets()->getBounds(*space);
-        setX(button.right() + gapBesideButton - backing->x());
-        const Rectangle lock = lockFrame();
-        const double bottom =
-            std::min(button.bottom(), lock.y + lock.height * (1 - frameBand / lockArea->value.height));
-        setY(bottom - backing->y() - backing->height());
-        const double inset = lock.width * frameSide / lockArea->value.width;
-        const double topRow = lock.y + inset - backing->y() * assets()->scaleY();
-        const double middle = xEndingAt(lock.x + lock.width / 2) + backing->width() * assets()->scaleX() / 2;
-        settleWhereItCoversLeast({{xEndingAt(lock.right() - inset), y()}, {middle, topRow}});
-        return;
-    }
-    updateHAlign();
-    updateVAlign();
-    setY(y() - (lines.height - height()));
-    settleWhereItCoversLeast({{xEndingAt(ScenixStageUtils::stageWidth() - *paddingRight - besideColumn), y()}});
 }
 
 /// A lock is fitted whole beside the inventory and centred in the height that is left, as its container fits it.
@@ -109,21 +142,25 @@ double ToolTipUI::xEndingAt(double right) const {
     return right - (backing->x() + backing->width()) * assets()->scaleX();
 }
 
-void ToolTipUI::settleWhereItCoversLeast(std::initializer_list<Point> otherPlaces) {
-    if (keptClear.empty())
-        return;
-    Point best{x(), y()};
-    double leastCover = coverOfKeptAreas();
-    for (const Point place : otherPlaces) {
-        setX(place.x);
-        setY(place.y);
+void ToolTipUI::settleWhereItCoversLeast(const std::vector<Place>& places) {
+    size_t best = 0;
+    double leastCover = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < places.size() && (i == 0 || !keptClear.empty()); ++i) {
+        take(places[i]);
         if (const double cover = coverOfKeptAreas(); cover < leastCover) {
             leastCover = cover;
-            best = place;
+            best = i;
         }
     }
-    setX(best.x);
-    setY(best.y);
+    take(places[best]);
+}
+
+void ToolTipUI::take(const Place& place) {
+    if (place.lineWidth > 0)
+        setLineWidth(place.lineWidth);
+    const Point at = place.at();
+    setX(at.x);
+    setY(at.y);
 }
 
 double ToolTipUI::coverOfKeptAreas() const {

@@ -4,6 +4,8 @@
 #include "escape/views/ui/AbstractPanelUI.h"
 #include "framework/factory/Boxed.h"
 
+#include <functional>
+
 namespace escape {
 
 class IToolTipUI : public virtual IUIClip {
@@ -16,8 +18,10 @@ public:
     /// view.
     virtual void standBeside(Ref<IUIClip> button) = 0;
     /// What the text should leave in view, in the stage's space, an area listed twice counting twice: the text takes
-    /// whichever of its places covers least of it. In a view those are the two ends of its row; in a lock also the
-    /// middle of the lock's top. Nothing to keep clear leaves it where it stands first.
+    /// whichever of its places covers least of it. In a view those are the two ends of its row; in a lock the two ends
+    /// of the exit button's row and the right of the lock's top, with the text in lines of the usual length, across all
+    /// the room of the row or the top, or in short lines in a corner. A blank layer of the art whose name begins with
+    /// "keep_clear" marks a working part of a background. Nothing to keep clear leaves it where it stands first.
     virtual void keepClearOf(std::vector<Rectangle> areas) = 0;
 };
 
@@ -33,12 +37,22 @@ public:
 
 private:
     void onStageResize() override;
+    /// Where the text may stand: at the point that the function gives once the text is wrapped at that width (0 keeps
+    /// the width that it has).
+    struct Place {
+        double lineWidth;
+        std::function<Point()> at;
+    };
+
     void fitToText();
+    void placeInLock(const DisplayObject& space);
+    void setLineWidth(double width);
     Rectangle lockFrame() const;
     /// The x at which the backing's right edge meets that line.
     double xEndingAt(double right) const;
-    /// From the place where it stands now and the others, in that order of preference.
-    void settleWhereItCoversLeast(std::initializer_list<Point> otherPlaces);
+    /// The first place that covers least, in that order of preference; with nothing to keep clear, the first.
+    void settleWhereItCoversLeast(const std::vector<Place>& places);
+    void take(const Place& place);
     double coverOfKeptAreas() const;
     void hold(double seconds);
     void fadeOut();
