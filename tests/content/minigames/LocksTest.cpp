@@ -220,6 +220,14 @@ TEST_F(Locks, GearsOpenWhicheverWayUpThePictureIs) {
     }
 }
 
+TEST_F(Locks, EveryQuickTapOnATurnButtonTurnsItsGear) {
+    open("gears", "BoxLockUI");
+    const auto gear = layersNamed("gear_0").front();
+    const double before = gear->rotation();
+    run("tap layer rotate_btn_0\ntap layer rotate_btn_0\nwait 0.1\ntap layer rotate_btn_0");
+    EXPECT_NEAR(std::remainder(gear->rotation() - before - toRadians(180), 2 * M_PI), 0, 1e-6);
+}
+
 TEST_F(Locks, ResistorsKeepTheirVoltageAndTheirStrips) {
     open("resistors", "ResistorsLockUI");
     run("set layers strip_ 0 9 9 9\nexpect frame arrows_screen 0");
