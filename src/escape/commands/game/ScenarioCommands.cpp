@@ -59,7 +59,8 @@ void LoadAndPrepareScenarioCommand::onLoaded(const std::string& id, Outcome<Byte
     const int reached = levelModel->currentScenarioStep();
     try {
         scenario = readScenario(id, file);
-        if (reached >= std::ssize(scenario->scenarioActionList))
+        // A walkthrough with no steps at all is damaged, not done.
+        if (reached > 0 && reached >= std::ssize(scenario->scenarioActionList))
             return finishCarriedOutWalkthrough(id);
         checkPlayable(*scenario, *levelModel);
         lendLevelTo(*scenario, reached > 0);
