@@ -150,8 +150,11 @@ void GameUserInterfaceView::describeInteraction(const IMessage& message) {
         return;
     if (isWrongUse(*item))
         return sayNoUse();
-    const bool showsItsState = !item->locked() && item->stateCount() > 1;
-    if (!showsItsState || !displayToolTip(formatText("{}#state_{}", item->id(), item->currentState())))
+    // An item of several states answers for the state it is in, when it has a line for it; a locked one says what
+    // it still wants in that state.
+    const char* const stateKey = item->locked() ? "{}#locked_state_{}" : "{}#state_{}";
+    const bool hasStates = item->stateCount() > 1;
+    if (!hasStates || !displayToolTip(formatText(stateKey, item->id(), item->currentState())))
         displayItemInfoToolTip(*item, item->locked() ? "#locked" : "");
 }
 
