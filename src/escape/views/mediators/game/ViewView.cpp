@@ -1,5 +1,7 @@
 #include "escape/views/mediators/game/ViewView.h"
 
+#include <utility>
+
 #include "devkit/utils/PlatformUtils.h"
 #include "escape/views/mediators/GameViewMessages.h"
 #include "escape/views/mediators/game/ObjectData.h"
@@ -119,11 +121,13 @@ void ViewView::onBackgroundLoaded() {
         return loadBackground();
     bubbleMessage(ViewViewMessage::BG_LOADED);
     updateItems();
+    dropPending();
 }
 
 void ViewView::updateItems() {
     objects.dispose();
     objects = SceneObjects::build(*levelModel, *uiFactory);
+    builtView = loadedView;
     showTouchZones();
     for (const auto& ui : objects.itemUIList)
         relayTouches(*ui);
@@ -196,10 +200,27 @@ void ViewView::showTouchZones() {
 }
 
 void ViewView::drop(const IMessage& message) {
+    const Point point = message.data().as<Boxed<Point>>()->value;
+    const auto dragged = levelModel->selectedItemImmutable();
+    // Until the next view's things stand, those under the finger belong to the view being left.
+    if (dragged && builtView != currentView()) {
+        pendingDrop = Drop{dragged->id(), point};
+        return;
+    }
+    dropAt(point);
+}
+
+void ViewView::dropPending() {
+    const auto drop = std::exchange(pendingDrop, std::nullopt);
+    const auto selected = levelModel->selectedItemImmutable();
+    if (drop && selected && selected->id() == drop->thing)
+        dropAt(drop->point);
+}
+
+void ViewView::dropAt(Point point) {
     if (!container()->visible())
         return;
     const auto dragged = levelModel->selectedItemImmutable();
-    const Point point = message.data().as<Boxed<Point>>()->value;
     const auto targets = objects.dropTargetsAt(point, dragged ? dragged->id() : "");
     // A thing dropped on what it has no part in answers as a wrong tap would, rather than with silence.
     if (targets.empty() && dragged && objects.hasItemAt(point))

@@ -1,6 +1,9 @@
 /// The scene: it draws the current view, and turns taps, drops and the playing of animations into gameplay.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "escape/models/scenario/ScenarioPlayerModel.h"
 #include "escape/views/mediators/CanvasViews.h"
 #include "escape/views/mediators/game/SceneObjects.h"
@@ -44,6 +47,9 @@ private:
     /// For the level-complete screen: the scene as the player leaves it, without the frame and the controls.
     void pictureTheEnd();
 
+    void dropAt(Point point);
+    void dropPending();
+
     void zoomIn();
     void zoomOut();
     /// Where the scene stands when it is enlarged about its centre.
@@ -59,7 +65,15 @@ private:
     Ref<IBackgroundUI> background;
     /// The view whose pictures the background holds; it trails the current one by a fade.
     Ref<IViewModelImmutable> loadedView;
+    /// The view whose things the objects are.
+    Ref<IViewModelImmutable> builtView;
     SceneObjects objects;
+    /// A carried thing let go while the next view was on its way, and where: it lands once that view stands.
+    struct Drop {
+        std::string thing;
+        Point point;
+    };
+    std::optional<Drop> pendingDrop;
     const Ref<Tween> zoomTween = make<Tween>();
 };
 
