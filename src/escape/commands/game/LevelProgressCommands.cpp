@@ -16,7 +16,13 @@ void LoadLevelProgressCommand::execute() {
     else if (const Value stored = load(levelKey()); isResumable(stored))
         levelModel->setSnapshot(stored);
     else
-        levelModel->resetToInitial();
+        startAnew();
+}
+
+/// A level started anew has no star's screen of an earlier play to bring back.
+void LoadLevelProgressCommand::startAnew() {
+    levelModel->resetToInitial();
+    levelModel->levelStarListModel()->starSeen();
 }
 
 bool LoadLevelProgressCommand::isResumable(const Value& stored) const {
@@ -75,6 +81,7 @@ void SaveLevelHintsStateCommand::execute() {
 
 void ResetLevelToInitialCommand::execute() {
     levelModel->resetToInitial();
+    levelModel->levelStarListModel()->starSeen();
 }
 
 void GetAndMapLevelSnapshotCommand::execute() {

@@ -32,6 +32,7 @@ public:
 
 private:
     bool isResumable(const Value& stored) const;
+    void startAnew();
 
     Autowired<Record> snapshot{this, "snapshot", Optional};
 };
