@@ -217,17 +217,19 @@ async function measureBrowser() {
     await script.runLine('tap layer rightBtn');
     await script.runLine('wait 2');
 
+    // Every view of the level, its three room views and each close-up, and both of its locks.
     let memoryPeak = (await game.memory()).total;
-    for (const view of ['to_window', 'to_nightstand', 'to_desk']) {
-        await script.runLine('wait 1');
-        if (await game.ask('item', view)) {
-            await script.runLine(`tap item ${view}`);
-            await script.runLine('wait 2');
-            memoryPeak = Math.max(memoryPeak, (await game.memory()).total);
-            await script.runLine('tap layer backBtn');
-            await script.runLine('wait 1.5');
-        }
-    }
+    const sample = async (lines) => {
+        for (const line of lines)
+            await script.runLine(line);
+        memoryPeak = Math.max(memoryPeak, (await game.memory()).total);
+    };
+    for (const location of ['room', 'nightstand', 'window', 'desk', 'mantel', 'letter', 'page'])
+        await sample([`do location_goto_specific locationId:${location}`, 'wait 2']);
+    await sample(['do location_goto_specific locationId:room', 'wait 2', 'tap layer rightBtn', 'wait 2']);
+    await sample(['tap layer rightBtn', 'wait 2']);
+    for (const lock of ['boxtop_lock', 'green_box_lock'])
+        await sample([`do minigame_init miniGameId:${lock}`, 'wait 2', 'tap layer miniGameExitButton', 'wait 1.5']);
     game.throwIfFailed();
     await browser.close();
     server.close();
@@ -337,7 +339,7 @@ async function main() {
         ['fullest view: whole frames', `${browser.steady.framesPerSecond.toFixed(1)} a second, ` +
          `${ms(browser.steady.meanApartMs)} apart, dearest ${ms(browser.steady.worstApartMs)}`,
          `${ms(bench.steady.meanMs)}, dearest ${ms(bench.steady.worstMs)} (99th ${ms(bench.steady.p99Ms)})`],
-        ['memory peak over level_0\'s views', `${(browser.memoryPeakBytes / 2 ** 20).toFixed(0)} MB`, ''],
+        ['memory peak over every view and lock of level_0', `${(browser.memoryPeakBytes / 2 ** 20).toFixed(0)} MB`, ''],
     ];
     for (const [what, inBrowser, onDesktop] of rows)
         console.log(`${what}\n    browser: ${inBrowser}${onDesktop ? `\n    desktop: ${onDesktop}` : ''}`);
