@@ -111,8 +111,8 @@ void ItemUI::showMiniGameResult() {
     }
 }
 
-/// A list under a key sets the frames of the reels KEY_0, KEY_1...; a number turns the reel KEY by that many degrees,
-/// as a dial's angle. The picture may leave out any of them.
+/// A list under a key sets the frames of the reels KEY_0, KEY_1...; a number sets the frame of the reel KEY when it has
+/// frames, as a switch, and else turns it by so many degrees, as a dial. The picture may leave out any of them.
 void ItemUI::showMiniGameProgress() {
     const auto& miniGame = item->shownMiniGame();
     if (!miniGame || !reel())
@@ -123,8 +123,11 @@ void ItemUI::showMiniGameProgress() {
                 if (const auto part = reel()->getReelByName(formatText("{}_{}", key, place)))
                     part->zelvarStopFrameNumber(std::clamp(value.list()[place].toInt(), 0, part->numFrames() - 1));
             }
-        } else if (const auto dial = reel()->getReelByName(key); dial && value.isNumber()) {
-            turn(*dial->canvas(), value.toNumber());
+        } else if (const auto part = reel()->getReelByName(key); part && value.isNumber()) {
+            if (part->numFrames() > 1)
+                part->zelvarStopFrameNumber(std::clamp(value.toInt(), 0, part->numFrames() - 1));
+            else
+                turn(*part->canvas(), value.toNumber());
         }
     }
 }
