@@ -124,6 +124,30 @@ TEST_P(RemarkOverACrowdedRow, GoesToTheTopClearOfThePiecesOfTheWorkingPartsOfThe
 
 INSTANTIATE_TEST_SUITE_P(InWindows, RemarkOverACrowdedRow, testing::Values(1920, 1280, 2400));
 
+class RemarkOverACrowdedRowAndTop : public RemarkOverACrowdedRow {};
+
+TEST_P(RemarkOverACrowdedRowAndTop, GoesToTheTopRightCornerInShortLines) {
+    options.window = {GetParam(), GetParam() == 1280 ? 720 : 1080};
+    // A remark long enough to fill the usual line, which would reach over the porthole.
+    const std::string texts = "locale/Texts_level_0_texts.csv";
+    std::string table = readAppFile(texts);
+    const std::string shortRemark = "It needs a battery.";
+    table.replace(table.find(shortRemark), shortRemark.size(),
+                  "It needs a battery, and the torch on the shelf has one.");
+    writeAppFile(texts, table);
+    open("porthole_bench", "ToolboxLockUI", R"("correctValue": "1,0,0,0,0,0,0,0,0,0,0,1", "unlockWith": ["part"])");
+    run("tap 500 150\nwait 0.6\nexpect text It needs a battery");
+    const Stage& stage = runtime().stage();
+    const auto bounds = [&](const char* name) { return layersNamed(name).at(0)->getBounds(stage); };
+    const Rectangle remark = bounds("backing");
+
+    for (const char* kept : {"latch", "keep_clear_bench", "keep_clear_porthole"})
+        EXPECT_TRUE(remark.intersected(bounds(kept)).isEmpty()) << kept;
+    EXPECT_LT(remark.bottom(), bounds("keep_clear_bench").y);
+}
+
+INSTANTIATE_TEST_SUITE_P(InWindows, RemarkOverACrowdedRowAndTop, testing::Values(1920, 1280, 2400));
+
 TEST_F(MiniGameHost, TheBannerOfHintsWaitsInTheSceneWhileALockIsOpen) {
     configure("modelFactory", "int$firstTimerHintDelay", 5000);
     openToolbox();

@@ -89,7 +89,7 @@ void ToolTipUI::fitToText() {
 }
 
 /// Along the exit button's row, and along the lock's top right of the pause and hint buttons, each as a line of the
-/// usual length, as one across all the room there, or as a short one in its corner, so that whatever the lock leaves
+/// usual length, as one across all the room there, or as a short one in a corner, so that whatever the lock leaves
 /// free takes the text.
 void ToolTipUI::placeInLock(const DisplayObject& space) {
     const Rectangle button = neighbour->assets()->getBounds(space);
@@ -117,7 +117,8 @@ void ToolTipUI::placeInLock(const DisplayObject& space) {
                               {rowWidth, topEnd},
                               {std::min(topWidth, ScenixStageUtils::stageWidth()), topEnd},
                               {cornerWidth, rowEnd},
-                              {cornerWidth, besideButton}});
+                              {cornerWidth, besideButton},
+                              {cornerWidth, topEnd}});
 }
 
 void ToolTipUI::setLineWidth(double width) {
