@@ -47,8 +47,11 @@ void TumblerLockUI::checkForComplete() {
 }
 
 void TumblerLockUI::unlockSuccess() {
-    if (missing)
-        playSound(missing->fittingSound);
+    if (!missing)
+        return;
+    playSound(missing->fittingSound);
+    if (missing->fittedTooltip)
+        dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, missing->fittedTooltip);
 }
 
 void TumblerLockUI::unlockFail() {

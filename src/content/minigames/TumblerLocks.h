@@ -26,6 +26,8 @@ protected:
         std::vector<const char*> layers;
         const char* fittingSound;
         const char* tooltip;
+        /// Said once the thing is fitted, in place of what it lacked; none keeps the line that was up.
+        const char* fittedTooltip = nullptr;
     };
 
     TumblerLockUI(Row row, const char* tapSound, const char* openingSound, std::optional<MissingPart> missing = {})
@@ -110,7 +112,7 @@ private:
 struct SecondDoorLockUI final : TumblerLockUI {
     SecondDoorLockUI()
         : TumblerLockUI({"bar_", 0, 6}, "lockpick", "safe_open",
-                        MissingPart{{"key"}, "metal_door_close", "turn_on_message"}) {}
+                        MissingPart{{"key"}, "metal_door_close", "turn_on_message", "wound_message"}) {}
 };
 
 struct ToolboxLockUI final : TumblerLockUI {
