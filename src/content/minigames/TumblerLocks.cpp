@@ -35,7 +35,7 @@ void TumblerLockUI::btnClicked(ILumoReel& tumbler) {
     playSound(tapSound);
     tumbler.nextFrame();
     progressChanged();
-    tumblerMoved();
+    tumblerMoved(tumbler);
 }
 
 void TumblerLockUI::checkForComplete() {
@@ -47,8 +47,11 @@ void TumblerLockUI::checkForComplete() {
 }
 
 void TumblerLockUI::unlockSuccess() {
-    if (missing)
-        playSound(missing->fittingSound);
+    if (!missing)
+        return;
+    playSound(missing->fittingSound);
+    if (missing->fittedTooltip)
+        dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, missing->fittedTooltip);
 }
 
 void TumblerLockUI::unlockFail() {
@@ -73,6 +76,20 @@ void StudioDoorLockUI::init() {
     TumblerLockUI::init();
     const auto read = [this] { dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, "encryption_message"); };
     bindButton(container->layer("hint_area"), Press::Still, {this, read});
+}
+
+void LiftDoorLockUI::dispose() {
+    runtime().frameClock().remove(refusal);
+    TumblerLockUI::dispose();
+}
+
+void LiftDoorLockUI::tumblerMoved(ILumoReel& /*tumbler*/) {
+    runtime().frameClock().remove(refusal);
+    ++moves;
+    checkForComplete();
+    if (showsAnswer() || moves < tumblerCount())
+        return;
+    refusal = runtime().frameClock().delayCall({this, &LiftDoorLockUI::refuse}, 1.5);
 }
 
 } // namespace content

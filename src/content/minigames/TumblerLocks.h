@@ -26,15 +26,18 @@ protected:
         std::vector<const char*> layers;
         const char* fittingSound;
         const char* tooltip;
+        /// Said once the thing is fitted, in place of what it lacked; none keeps the line that was up.
+        const char* fittedTooltip = nullptr;
     };
 
     TumblerLockUI(Row row, const char* tapSound, const char* openingSound, std::optional<MissingPart> missing = {})
         : row(row), tapSound(tapSound), openingSound(openingSound), missing(std::move(missing)) {}
 
     void dispose() override;
-    virtual void tumblerMoved() { checkForComplete(); }
+    virtual void tumblerMoved(ILumoReel& /*tumbler*/) { checkForComplete(); }
     void checkForComplete();
     bool showsAnswer() const { return showsCode(allBtns, code); }
+    size_t tumblerCount() const { return allBtns.size(); }
     virtual void showOpen() {}
 
 private:
@@ -62,7 +65,7 @@ public:
     void init() override;
 
 private:
-    void tumblerMoved() override {}
+    void tumblerMoved(ILumoReel& /*tumbler*/) override {}
     void showOpen() override { openLock->setVisible(true); }
     void checkResult();
 
@@ -89,14 +92,27 @@ struct SafeDoorLockUI final : TumblerLockUI {
     SafeDoorLockUI() : TumblerLockUI({"bar_", 0, 5}, "lockpick", "safe_open") {}
 };
 
-struct LiftDoorLockUI final : TumblerLockUI {
+/// It opens as soon as its wheels show the code. Once the wheels have been turned as many times as there are wheels on
+/// this visit, wheels left standing on a wrong code for a moment answer with a clack and a line.
+class LiftDoorLockUI final : public TumblerLockUI {
+public:
     LiftDoorLockUI() : TumblerLockUI({"digit_", 1, 8}, "jewelry_box_lock_switch", "elevator_doors_open") {}
+
+protected:
+    void dispose() override;
+
+private:
+    void tumblerMoved(ILumoReel& tumbler) override;
+    void refuse() { refuseEntry("lift_wrong_message"); }
+
+    size_t moves = 0;
+    Ref<DelayedCall> refusal;
 };
 
 struct SecondDoorLockUI final : TumblerLockUI {
     SecondDoorLockUI()
         : TumblerLockUI({"bar_", 0, 6}, "lockpick", "safe_open",
-                        MissingPart{{"key"}, "metal_door_close", "turn_on_message"}) {}
+                        MissingPart{{"key"}, "metal_door_close", "turn_on_message", "wound_message"}) {}
 };
 
 struct ToolboxLockUI final : TumblerLockUI {

@@ -25,6 +25,7 @@ constexpr std::string_view workingArea = "keep_clear";
 
 void GameUserInterfaceView::dispose() {
     blinking->leaveClock();
+    runtime().frameClock().remove(replacing);
     AbstractGameStateView::dispose();
 }
 
@@ -208,9 +209,18 @@ void GameUserInterfaceView::onLockOpened(const IMessage& opened) {
     toolTip->keepClearOf(keptInView());
 }
 
+/// A touch that leads to another view may have brought up a line before that view is shown: what was touched is gone
+/// now, and the line stands clear of the things of the view it is read over.
 void GameUserInterfaceView::onViewShown(const IMessage& shown) {
-    if (const auto scene = shown.targetAs<IAppView>())
-        sceneScreen = scene->container();
+    const auto scene = shown.targetAs<IAppView>();
+    if (!scene)
+        return;
+    sceneScreen = scene->container();
+    if (levelModel->currentMiniGameImmutable())
+        return;
+    touchedThing.reset();
+    runtime().frameClock().remove(replacing);
+    replacing = runtime().frameClock().delayCall({this, &View::keepToolTipClear}, 0);
 }
 
 std::vector<Rectangle> GameUserInterfaceView::keptInView() const {

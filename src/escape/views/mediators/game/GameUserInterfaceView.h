@@ -53,6 +53,7 @@ private:
     void noteTouchedThing(TouchEvent& event);
     void onLockOpened(const IMessage& opened);
     void onViewShown(const IMessage& shown);
+    void keepToolTipClear() { toolTip->keepClearOf(keptInView()); }
     /// What a caption should leave in view: the thing last touched, and every piece drawn on the lock or the view.
     std::vector<Rectangle> keptInView() const;
     /// A lock fills the screen, so there the text keeps to the row of its exit button.
@@ -75,6 +76,8 @@ private:
     std::optional<Rectangle> touchedThing;
     std::weak_ptr<DisplayObject> lockScreen;
     std::weak_ptr<DisplayObject> sceneScreen;
+    /// Once a view's things are in place, a line brought up on the way to it moves clear of them.
+    Ref<DelayedCall> replacing;
     Ref<ILumoReel> hintArt;
     const Ref<ButtonUI> pauseButton = make<ButtonUI>();
     const Ref<ButtonUI> hintButton = make<ButtonUI>();
