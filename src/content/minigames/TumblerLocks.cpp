@@ -35,7 +35,7 @@ void TumblerLockUI::btnClicked(ILumoReel& tumbler) {
     playSound(tapSound);
     tumbler.nextFrame();
     progressChanged();
-    tumblerMoved(tumbler);
+    tumblerMoved();
 }
 
 void TumblerLockUI::checkForComplete() {
@@ -83,7 +83,7 @@ void LiftDoorLockUI::dispose() {
     TumblerLockUI::dispose();
 }
 
-void LiftDoorLockUI::tumblerMoved(ILumoReel& /*tumbler*/) {
+void LiftDoorLockUI::tumblerMoved() {
     runtime().frameClock().remove(refusal);
     ++moves;
     checkForComplete();

@@ -34,7 +34,7 @@ protected:
         : row(row), tapSound(tapSound), openingSound(openingSound), missing(std::move(missing)) {}
 
     void dispose() override;
-    virtual void tumblerMoved(ILumoReel& /*tumbler*/) { checkForComplete(); }
+    virtual void tumblerMoved() { checkForComplete(); }
     void checkForComplete();
     bool showsAnswer() const { return showsCode(allBtns, code); }
     size_t tumblerCount() const { return allBtns.size(); }
@@ -65,7 +65,7 @@ public:
     void init() override;
 
 private:
-    void tumblerMoved(ILumoReel& /*tumbler*/) override {}
+    void tumblerMoved() override {}
     void showOpen() override { openLock->setVisible(true); }
     void checkResult();
 
@@ -102,7 +102,7 @@ protected:
     void dispose() override;
 
 private:
-    void tumblerMoved(ILumoReel& tumbler) override;
+    void tumblerMoved() override;
     void refuse() { refuseEntry("lift_wrong_message"); }
 
     size_t moves = 0;
