@@ -42,6 +42,12 @@ void ExitLockUI::updateProgress() {
         digit->canvas()->setVisible(isWhole);
 }
 
+/// A touch on the lock while it waits for its disk, or a thing that does not fit it, says why nothing turns.
+void ExitLockUI::unlockFail() {
+    if (!firstUnlockItemIsUsed())
+        dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, "missing_disk_message");
+}
+
 void ExitLockUI::restoreFrames() {
     const Value& states = storedProgress["digitDiskStates"];
     for (size_t place = 0; place < disks.size(); ++place) {

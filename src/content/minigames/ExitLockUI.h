@@ -17,6 +17,7 @@ private:
     void restoreFrames();
     void step(ILumoReel& reel, const char* soundId);
     void unlockSuccess() override { playSound("toilet_open"); }
+    void unlockFail() override;
 
     Reels disks;
     Reels digits;
