@@ -15,7 +15,13 @@ void TumblerLockUI::init() {
     updateProgress();
     // A lock that cannot work yet says what it lacks as soon as it is on screen, not only when it is touched.
     if (!firstUnlockItemIsUsed())
-        openingRemark = runtime().frameClock().delayCall({this, &TumblerLockUI::unlockFail}, 0);
+        remarkOnArrival(missing->tooltip);
+}
+
+void TumblerLockUI::remarkOnArrival(const char* line) {
+    const auto say = [this, line] { dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, line); };
+    runtime().frameClock().remove(openingRemark);
+    openingRemark = runtime().frameClock().delayCall({this, say}, 0);
 }
 
 void TumblerLockUI::dispose() {
@@ -70,6 +76,11 @@ void BoxtopLockUI::checkResult() {
     if (!showsAnswer())
         return refuseEntry("boxtop_wrong_message");
     checkForComplete();
+}
+
+void SafeDoorLockUI::init() {
+    TumblerLockUI::init();
+    remarkOnArrival("lanterns_message");
 }
 
 void StudioDoorLockUI::init() {

@@ -39,6 +39,8 @@ protected:
     bool showsAnswer() const { return showsCode(allBtns, code); }
     size_t tumblerCount() const { return allBtns.size(); }
     virtual void showOpen() {}
+    /// Says that line once the screen is on the stage.
+    void remarkOnArrival(const char* line);
 
 private:
     void initCorrectValues() { code = split(*correctValue, ','); }
@@ -88,8 +90,13 @@ struct BathRoomLockUI final : TumblerLockUI {
     BathRoomLockUI() : TumblerLockUI({"digit_", 1, 5}, "jewelry_box_lock_switch", "door_wooden_open") {}
 };
 
-struct SafeDoorLockUI final : TumblerLockUI {
+/// Its lanterns climb a rung at each touch and drop back to the water from the top, which it says as it comes on
+/// screen: a player who touches the rung that a lantern should reach sees it climb only one.
+class SafeDoorLockUI final : public TumblerLockUI {
+public:
     SafeDoorLockUI() : TumblerLockUI({"bar_", 0, 5}, "lockpick", "safe_open") {}
+
+    void init() override;
 };
 
 /// It opens as soon as its wheels show the code. Once the wheels have been turned as many times as there are wheels on
