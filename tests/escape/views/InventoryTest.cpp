@@ -1,5 +1,6 @@
 #include "escape/views/SceneTest.h"
 
+#include "escape/models/pause/PauseModel.h"
 #include "escape/models/scenario/ScenarioPlayerModel.h"
 #include "escape/views/Reach.h"
 #include "escape/views/mediators/game/ControlsView.h"
@@ -82,6 +83,12 @@ TEST_F(InventoryTest, TheCloseUpShowsTheSelectedThingUntilATap) {
     run("tap inventory key\nwait 4\ntap layer zoomBtn\nwait 0.5\nexpect text Brass key");
     EXPECT_THAT(pixelAt(860, 430), isColor(0xFFCC00));
     run("tap 860 430\nexpect no text Brass key");
+    // The back key closes it as a tap does, and pauses only once it is closed.
+    run("tap layer zoomBtn\nexpect text Brass key\nkey escape\nwait 0.5\nexpect no text Brass key");
+    EXPECT_FALSE(find<IPauseModel>()->paused());
+    run("key escape\nwait 0.5");
+    EXPECT_TRUE(find<IPauseModel>()->paused());
+    run("key escape\nwait 0.5");
 
     for (const char* window : {"1920x1080", "2400x1080", "1024x768"}) {
         run(formatText("resize {}\nwait 0.1\ntap layer zoomBtn\nexpect text Brass key", window));

@@ -1,13 +1,19 @@
 #include "escape/views/mediators/game/TapToCloseView.h"
 
+#include "escape/views/ui/AbstractPanelUI.h"
+
 namespace escape {
 
+/// The back key closes the popup as a tap would, before it reaches the pause button, whose menu would stand over a
+/// popup left open under it.
 void TapToCloseView::show() {
     tapCatcher->setVisible(true);
+    tapCatcher->bindBackKey(BackKeyPriority::popup);
     PopupView::show();
 }
 
 void TapToCloseView::hide() {
+    tapCatcher->unbindKeyFromClick();
     tapCatcher->setVisible(false);
     PopupView::hide();
 }

@@ -16,6 +16,8 @@ void LevelStarsUI::update() {
 
 void LevelStarsUI::initUIComponents() {
     continueButton = bindTextButton("continue_btn", LevelStarsUIMessage::HIDE, "star_screen_continue");
+    // The back key goes on as the button does, rather than pausing the game under the screen.
+    continueButton->bindBackKey(BackKeyPriority::popup);
     name = bind<LabelUI>(container()->reel("star_name")->reel("name_label"));
     description = bind<LabelUI>(container()->reel("progress_description")->reel("description_label"));
     progress = bind<LabelUI>(container()->reel("progress_description")->reel("progress_label"));
