@@ -7,6 +7,7 @@ namespace {
 
 constexpr double dimming = 0.25;
 constexpr double pressedScale = 0.9;
+constexpr std::string_view remarkPrefix = "remark_";
 
 } // namespace
 
@@ -27,6 +28,21 @@ void AbstractMiniGameUI::init() {
     zone = makeCover();
     zone->setAlpha(dimming);
     zone->setVisible(false);
+    bindRemarks();
+}
+
+/// A layer named "remark_" and a key of the level's texts is a drawn thing that answers a touch with that line.
+void AbstractMiniGameUI::bindRemarks() {
+    std::vector<Ref<DisplayObject>> remarks;
+    for (const auto& layer : container->displayObjectContainer()->children())
+        if (layer->name().starts_with(remarkPrefix))
+            remarks.push_back(layer);
+    for (const auto& layer : remarks) {
+        const auto say = [this, key = layer->name().substr(remarkPrefix.size())] {
+            dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, key);
+        };
+        bindButton(layer, Press::Still, {this, say});
+    }
 }
 
 void AbstractMiniGameUI::buildArt() {

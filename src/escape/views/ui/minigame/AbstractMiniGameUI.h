@@ -98,6 +98,7 @@ protected:
 private:
     void buildArt();
     Ref<Quad> makeCover() const;
+    void bindRemarks();
     void onZoneTouch(TouchEvent& event);
     void onStageTouch(TouchEvent& event);
     bool fits(const std::string& itemId) const;
