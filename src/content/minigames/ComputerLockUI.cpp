@@ -25,8 +25,9 @@ std::string getFileContentLabelText(std::string_view date) {
     return DIRECTORY_LOGIN_ANSWER_PREFIX + replaceAll(date, "/", "");
 }
 
+/// A Cyrillic К, which a player on a Russian keyboard types for the card's K and which looks the same, reads as k.
 std::string lowercaseTextOf(const InputUI& input) {
-    std::string text = input.textInput()->text();
+    std::string text = replaceAll(replaceAll(input.textInput()->text(), "\u041a", "k"), "\u043a", "k");
     for (char& letter : text) {
         if (letter >= 'A' && letter <= 'Z')
             letter += 'a' - 'A';

@@ -472,7 +472,11 @@ TEST_F(Locks, TheComputerOpensItsDocumentsToThePasswordOfTheDayAndRefusesOnALine
            expect text Patient found
            do locale_change
            expect text Ввод
-           expect no text K815)");
+           expect no text K815
+           tap layer request_text_field
+           type К815
+           tap layer request_enter_btn
+           expect text Пациент найден)");
 }
 
 } // namespace
