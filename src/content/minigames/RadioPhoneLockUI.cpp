@@ -29,8 +29,6 @@ void RadioPhoneLockUI::init() {
         bindKey(key, id++);
     if (container->getImageByName("speaker"))
         bindButton(container->layer("speaker"), Press::Still, {this, [this] { say("radio_speaker_message"); }});
-    if (container->getImageByName("display"))
-        bindButton(container->layer("display"), Press::Still, {this, [this] { say("radio_display_message"); }});
     setPower(Off);
     updateInitialValues();
 }
