@@ -43,6 +43,10 @@ const std::vector<int>& ColorLockUI::squaresBarredBy(int slider, int stop) {
 void ColorLockUI::init() {
     AbstractMiniGameUI::init();
     sliders = numberedReels(*container, "slider_", 0, sliderCount);
+    // A disc itself only moves by its arrows, and says so.
+    const auto explain = [this] { dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, "color_lock_disc_message"); };
+    for (const auto& slider : sliders)
+        bindButton(slider->canvas(), Press::Still, {this, explain});
     for (int slider = 0; slider < sliderCount; ++slider)
         bindTrack(slider);
     openLock = hiddenLayer("open_lock");

@@ -34,6 +34,9 @@ void RotationLockMiniGameUI::initCircle(size_t place, int step) {
     const auto dial =
         make<RotationCircle>(id, art, code[place], step, storedProgress[id].toInt(), allowedAngleFunction());
     dial->addEventListener(RotationCircle::ROTATE_COMPLETE, {this, &RotationLockMiniGameUI::rotateComplete});
+    // A dial turns only under a dragging finger; a plain touch says so.
+    const auto explain = [this] { dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, "dial_drag_message"); };
+    dial->addEventListener(RotationCircle::TAPPED, {this, explain});
     container->displayObjectContainer()->addChild(dial);
     allCircles.push_back(dial);
 }

@@ -66,8 +66,7 @@ void RotationCircle::letGo() {
     grip.reset();
     if (step > 0)
         snap();
-    if (std::abs(turn) > smallestTurn)
-        dispatchEvent(ROTATE_COMPLETE);
+    dispatchEvent(std::abs(turn) > smallestTurn ? ROTATE_COMPLETE : TAPPED);
 }
 
 void RotationCircle::snap() {

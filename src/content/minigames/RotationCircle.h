@@ -10,6 +10,8 @@ class RotationCircle final : public Sprite {
 public:
     /// Follows a release that turned the dial, even if it snaps back.
     static constexpr EventType<Event> ROTATE_COMPLETE{"rotateComplete"};
+    /// Follows a release that did not turn the dial.
+    static constexpr EventType<Event> TAPPED{"dialTapped"};
 
     /// Whether the dial may be dragged to an angle.
     using AngleTest = std::function<bool(double degrees)>;
