@@ -1,6 +1,7 @@
 #include "escape/views/mediators/game/MiniGameView.h"
 
 #include "escape/views/mediators/GameViewMessages.h"
+#include "escape/views/mediators/game/ObjectData.h"
 #include "escape/views/ui/background/ScreenFrameUI.h"
 #include "framework/factory/AppFactory.h"
 #include "platform/io/AssetLoader.h"
@@ -36,6 +37,7 @@ void MiniGameView::initView() {
     addMessageListener(ScenarioPlayerModelMessage::GOTO_NEXT_ACTION, {this, &MiniGameView::onNextStep});
     addMessageListener(ScenarioPlayerModelMessage::PLAYBACK_STOPPED, {this, &MiniGameView::releaseAfterPlayback});
     addMessageListener(AppModelMessage::APP_LOCKED_CHANGED, {this, &MiniGameView::releaseAfterPlayback});
+    addMessageListener(InventoryViewMessage::ITEM_DRAG_COMPLETE, {this, &MiniGameView::onDrop});
 }
 
 void MiniGameView::checkState() {
@@ -99,6 +101,7 @@ Ref<IMiniGameUI> MiniGameView::buildScreen(const Ref<IMiniGameModelImmutable>& m
 void MiniGameView::connectScreen() {
     for (const auto& [heard, sent] : relayedMessages)
         relay(miniGameUI, heard, sent);
+    relay(miniGameUI, MiniGameUIMessage::NO_USE, InventoryViewMessage::ITEM_NO_USE);
     miniGameUI->addMessageListener(MiniGameUIMessage::UPDATE_PROGRESS, {this, &MiniGameView::storeProgress});
     miniGameUI->addMessageListener(MiniGameUIMessage::PROGRESS_CHANGED, {this, &MiniGameView::keepProgress});
 
@@ -136,6 +139,14 @@ void MiniGameView::disposeMiniGameUI() {
 void MiniGameView::removeScreen() {
     removeAll(true);
     miniGameUI = nullptr;
+}
+
+/// A carried thing let go over an open lock that does not take it answers as a wrong use does in the scene.
+void MiniGameView::onDrop(const IMessage& message) {
+    const auto dragged = levelModel->selectedItemImmutable();
+    const Point point = message.data().as<Boxed<Point>>()->value;
+    if (miniGameUI && dragged && !miniGameUI->takesDropAt(point))
+        bubbleMessage(InventoryViewMessage::ITEM_NO_USE, dataOf(dragged));
 }
 
 void MiniGameView::onPlaybackStarted() {

@@ -36,6 +36,7 @@ private:
     void disposeMiniGameUI();
     void removeScreen();
 
+    void onDrop(const IMessage& message);
     void onPlaybackStarted();
     void onNextStep();
     void releaseAfterPlayback();

@@ -129,6 +129,10 @@ bool AbstractMiniGameUI::fits(const std::string& itemId) const {
     return false;
 }
 
+bool AbstractMiniGameUI::takesDropAt(Point global) const {
+    return unlockWithItemIdList && zone->visible() && zone->globalBounds().contains(global);
+}
+
 bool AbstractMiniGameUI::waitsForItem() const {
     return unlockWithItemIdList &&
            ranges::any_of(*unlockWithItemIdList, [this](const std::string& id) { return !item(id)->consumed(); });

@@ -23,6 +23,7 @@ public:
     void localize() override {}
     /// Dims the screen while an unlock item is missing. A screen that waits for one calls this at the end of init().
     void updateProgress() override;
+    bool takesDropAt(Point global) const override;
 
 protected:
     /// How a button answers the finger.
@@ -47,7 +48,8 @@ protected:
     /// Whether the unlock items must be used in their order.
     virtual bool checkUnlockSequence() const { return false; }
     virtual void unlockSuccess() {}
-    virtual void unlockFail() {}
+    /// Says that the chosen thing is of no use here.
+    virtual void unlockFail() { dispatchMessage(MiniGameUIMessage::NO_USE); }
     /// Whether any unlock item is still to be used.
     bool waitsForItem() const;
     /// Throws for a mini-game without unlock items.
