@@ -63,7 +63,7 @@ TEST_F(LevelMenus, ReplayAsksAndThenForgetsTheLevelsProgress) {
 TEST_F(LevelMenus, AWinShowsItsOwnResultAndTheSelectorKeepsTheBest) {
     enterLevel();
     completeAfter(800);
-    run("expect text 00:13:20 \n expect text Your place for speed \n expect text Top 525 of 1000");
+    run("expect text 00:13:20 \n expect text Your place for speed \n expect text Top 525");
     EXPECT_EQ(litStars(), 4);
     EXPECT_FALSE(shows("shareFbBtn") || shows("shareVkBtn"));
     EXPECT_THAT(pixelAt(700, 570), support::isColor(0x446688, 8))
@@ -76,7 +76,7 @@ TEST_F(LevelMenus, AWinShowsItsOwnResultAndTheSelectorKeepsTheBest) {
     removeAppFile("levels/level_0/images/levelComplete.jpg");
     run("tap layer startBtn \n wait level");
     completeAfter(3725);
-    run("expect text 01:02:05 \n expect text Top 1000 of 1000");
+    run("expect text 01:02:05 \n expect text Top 1000");
     EXPECT_EQ(litStars(), 1);
     run("tap layer continueBtn \n wait 1 \n expect text 4/30");
 }
