@@ -45,6 +45,18 @@ bool IItemModelImmutable::onTouchChangesState() const {
            !touch.flat(ActionUnitVo::CHANGE_ITEMS_STATE).type.empty();
 }
 
+OptionalText IItemModelImmutable::miniGameOnTouch() const {
+    if (!hasTouch())
+        return std::nullopt;
+    const ActionVo& touch = *config().onTouch;
+    if (!touch.actionUnitList)
+        return touch.flat(ActionUnitVo::LAUNCH_MINIGAME).text;
+    for (const ActionUnitVo& unit : *touch.actionUnitList)
+        if (unit.type == ActionUnitVo::LAUNCH_MINIGAME)
+            return unit.text;
+    return std::nullopt;
+}
+
 bool IItemModelImmutable::actsOnTouch() const {
     if (onTouchCollectsItem())
         return true;

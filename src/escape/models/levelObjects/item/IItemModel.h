@@ -61,6 +61,8 @@ public:
     bool onTouchRedirectsToLocation() const;
     bool onTouchChangesState() const;
     bool onTouchCollectsItem() const { return collectable() && !locked(); }
+    /// The lock that a tap opens, locked or not.
+    OptionalText miniGameOnTouch() const;
     /// Whether a tap does more than have the item described: it runs actions of its own, or takes the item.
     bool actsOnTouch() const;
     /// Whether a tap hands out a star, which its own popup then names.

@@ -14,8 +14,24 @@ bool takesDropAt(const IItemUI& ui, Point point) {
            ui.assets()->getBounds(runtime().stage().root()).contains(point);
 }
 
-bool actsOnAnyTap(const IItemModelImmutable& item) {
-    return item.onTouchRedirectsToLocation() || item.onTouchChangesState() || item.onTouchCollectsItem();
+// A lock that still waits for a thing takes what is dropped there on its own screen, and says what it wants.
+bool opensLockWithoutUseFor(const IItemModelImmutable& item, const std::string& draggedId,
+                            const ILevelModelImmutable& level) {
+    const auto id = item.miniGameOnTouch();
+    if (!id)
+        return false;
+    const auto lock = level.getMiniGameByIdImmutable(*id);
+    const auto& wanted = lock ? lock->unlockWithItemIdList() : std::nullopt;
+    const auto isAwaited = [&](const std::string& thing) {
+        const auto awaited = level.getItemByIdImmutable(thing);
+        return thing == draggedId || (awaited && !awaited->consumed());
+    };
+    return !wanted || ranges::none_of(*wanted, isAwaited);
+}
+
+bool actsOnAnyTap(const IItemModelImmutable& item, const std::string& draggedId, const ILevelModelImmutable& level) {
+    return item.onTouchRedirectsToLocation() || item.onTouchChangesState() || item.onTouchCollectsItem() ||
+           opensLockWithoutUseFor(item, draggedId, level);
 }
 
 } // namespace
@@ -46,14 +62,15 @@ RefList<ILevelObjectUI> SceneObjects::byDepth() const {
     return all;
 }
 
-RefList<IItemModelImmutable> SceneObjects::dropTargetsAt(Point point, const std::string& draggedId) const {
+RefList<IItemModelImmutable> SceneObjects::dropTargetsAt(Point point, const std::string& draggedId,
+                                                         const ILevelModelImmutable& level) const {
     RefList<IItemModelImmutable> targets;
     for (auto ui = itemUIList.rbegin(); ui != itemUIList.rend(); ++ui) {
         if (!takesDropAt(**ui, point))
             continue;
         const auto& item = (*ui)->itemLogicModel();
         const bool isOrdinary = !(*ui)->itemViewModel()->listenOverlapClick();
-        if (!isOrdinary || (targets.empty() && (!actsOnAnyTap(*item) || item->isUsedWith(draggedId))))
+        if (!isOrdinary || (targets.empty() && (!actsOnAnyTap(*item, draggedId, level) || item->isUsedWith(draggedId))))
             targets.push_back(item);
         if (isOrdinary)
             break;

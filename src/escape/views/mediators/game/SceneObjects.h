@@ -15,9 +15,10 @@ struct SceneObjects {
     /// The lowest first.
     RefList<ILevelObjectUI> byDepth() const;
     /// What an inventory item lands on at a point of the root: the overlap items there, up to the first ordinary
-    /// one; or else that one, unless a tap would take it, switch it or lead away and the level gives the dragged thing
-    /// no part in it.
-    RefList<IItemModelImmutable> dropTargetsAt(Point point, const std::string& draggedId) const;
+    /// one; or else that one, unless a tap would take it, switch it, lead away or open a lock that waits for no thing,
+    /// and the level gives the dragged thing no part in it.
+    RefList<IItemModelImmutable> dropTargetsAt(Point point, const std::string& draggedId,
+                                               const ILevelModelImmutable& level) const;
     /// Whether something that a tap would reach lies at a point of the root.
     bool hasItemAt(Point point) const;
     void dispose();

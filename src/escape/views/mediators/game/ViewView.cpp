@@ -221,7 +221,7 @@ void ViewView::dropAt(Point point) {
     if (!container()->visible())
         return;
     const auto dragged = levelModel->selectedItemImmutable();
-    const auto targets = objects.dropTargetsAt(point, dragged ? dragged->id() : "");
+    const auto targets = objects.dropTargetsAt(point, dragged ? dragged->id() : "", *levelModel);
     // A thing dropped on what it has no part in answers as a wrong tap would, rather than with silence.
     if (targets.empty() && dragged && objects.hasItemAt(point))
         return bubbleMessage(InventoryViewMessage::ITEM_NO_USE, dataOf(dragged));
