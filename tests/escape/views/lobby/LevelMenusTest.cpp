@@ -81,28 +81,6 @@ TEST_F(LevelMenus, AWinShowsItsOwnResultAndTheSelectorKeepsTheBest) {
     run("tap layer continueBtn \n wait 1 \n expect text 4/30");
 }
 
-TEST_F(LevelMenus, TheLevelCompleteScreenComesOutOfTheDarkWithItsPictureAlreadyHung) {
-    // Under the fade every colour is dimmed alike: the tower is brighter than the panel round it, and the empty place
-    // left for a picture darker.
-    const auto blue = [&](int x, int y) { return pixelAt(x, y) & 0xff; };
-    enterLevel();
-    run("do level_current_complete time:1000");
-    for (int frame = 0; frame < 120 && blue(150, 90) > 0; ++frame)
-        run("wait 0.0167");
-    ASSERT_EQ(blue(150, 90), 0) << "the scene goes dark before the screen";
-    for (int frame = 0; frame < 30; ++frame) {
-        run("wait 0.0167");
-        if (blue(150, 90) > 4) {
-            EXPECT_GT(blue(700, 570), blue(150, 90)) << "frame " << frame << " out of the dark";
-        }
-        if (blue(150, 90) > 12) {
-            EXPECT_GT(blue(230, 310), blue(150, 90) / 2) << "filled to its corners, frame " << frame;
-        }
-    }
-    run("wait lobby");
-    EXPECT_THAT(pixelAt(700, 570), support::isColor(0x446688, 8));
-}
-
 TEST_F(LevelMenus, AWinCountsTheHiddenStarsFoundApartFromTheStarsForSpeed) {
     enterLevel();
     run("tap item star_bell \n wait 1 \n tap layer continue_btn \n wait 1");

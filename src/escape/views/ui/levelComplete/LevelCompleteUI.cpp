@@ -6,6 +6,12 @@
 #include "escape/views/ui/common/RatingStars.h"
 
 namespace escape {
+namespace {
+
+constexpr double zoomDelay = 0.2;
+constexpr double zoomInTime = 0.4;
+
+} // namespace
 
 void AbstractLevelCompleteUI::update() {
     AbstractPanelUI::update();
@@ -18,6 +24,7 @@ void AbstractLevelCompleteUI::update() {
 }
 
 void AbstractLevelCompleteUI::dispose() {
+    zoomIn_->leaveClock();
     if (picture_)
         picture_->dispose();
     AbstractPanelUI::dispose();
@@ -93,10 +100,13 @@ std::string AbstractLevelCompleteUI::pictureAddress() const {
     return levels + catalogue->currentLevelImmutable()->id() + "/images/levelComplete.jpg";
 }
 
-/// The picture is hung whole at once: the screen comes out of the dark with it, not with the empty place left for it.
 void AbstractLevelCompleteUI::onPictureLoaded() {
     if (const auto placeholder = std::exchange(placeholder_, nullptr))
         hangPicture(*placeholder);
+    const auto holder = picture_->image();
+    holder->setAlpha(0);
+    holder->setScale(0.5);
+    zoomIn_->reset(holder, zoomInTime, Easing::EaseInOutBack).scaleTo(1).fadeTo(1).setDelay(zoomDelay).start();
 }
 
 void AbstractLevelCompleteUI::hangPicture(ILumoImage& placeholder) {

@@ -64,6 +64,7 @@ private:
     Ref<ILumoImage> placeholder_;
     /// The placeholder goes once the first picture has taken its place.
     DrawnSize pictureSize_;
+    Ref<Tween> zoomIn_ = make<Tween>();
 };
 
 class LevelCompleteUI final : public AbstractLevelCompleteUI {
