@@ -149,21 +149,14 @@ void GameUserInterfaceView::describeInteraction(const IMessage& message) {
     const auto item = message.targetAs<IItemModelImmutable>();
     if (item->collected() || item->collectsStarsOnTouch())
         return;
-    const bool wrongUse = isWrongUse(*item);
-    if (wrongUse && !item->locked())
+    if (isWrongUse(*item))
         return sayNoUse();
     // An item of several states answers for the state it is in, when it has a line for it; a locked one says what
-    // it still wants in that state, after the no-use line when the wrong thing was tried on it.
+    // it still wants in that state.
     const char* const stateKey = item->locked() ? "{}#locked_state_{}" : "{}#state_{}";
-    std::string line =
-        item->stateCount() > 1 ? localeModel->get(formatText(stateKey, item->id(), item->currentState())) : "";
-    if (!scenarioPlayerModel->showGameTexts() && line.empty())
-        return;
-    if (line.empty())
-        line = localeModel->get(item->id() + (item->locked() ? "#locked" : ""));
-    if (wrongUse && scenarioPlayerModel->showGameTexts())
-        line = line.empty() ? inGameUILocale->get("item_no_use") : inGameUILocale->get("item_no_use") + " " + line;
-    showText(line);
+    const bool hasStates = item->stateCount() > 1;
+    if (!hasStates || !displayToolTip(formatText(stateKey, item->id(), item->currentState())))
+        displayItemInfoToolTip(*item, item->locked() ? "#locked" : "");
 }
 
 void GameUserInterfaceView::sayNoUse() {
@@ -182,9 +175,9 @@ void GameUserInterfaceView::displayItemInfoToolTip(Item item, const char* suffix
 }
 
 bool GameUserInterfaceView::isWrongUse(const IItemModelImmutable& item) const {
-    // One that acts on a tap answers by acting.
+    // A locked item says what it wants, and one that acts on a tap answers by acting.
     const auto used = levelModel->selectedItemImmutable();
-    return used && used.get() != &item && levelModel->apiVersion() == ApiVersion::API_VERSION_20 &&
+    return used && used.get() != &item && levelModel->apiVersion() == ApiVersion::API_VERSION_20 && !item.locked() &&
            !item.actsOnTouch() && !item.isUsedWith(used->id());
 }
 
