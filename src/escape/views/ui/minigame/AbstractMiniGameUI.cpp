@@ -129,6 +129,12 @@ bool AbstractMiniGameUI::fits(const std::string& itemId) const {
     return false;
 }
 
+void AbstractMiniGameUI::unlockFail() {
+    if (levelModel->selectedItemImmutable())
+        return dispatchMessage(MiniGameUIMessage::NO_USE);
+    dispatchMessage(MiniGameUIMessage::SHOW_TOOLTIP, model->id() + "_needs_message");
+}
+
 bool AbstractMiniGameUI::takesDropAt(Point global) const {
     return unlockWithItemIdList && zone->visible() && zone->globalBounds().contains(global);
 }

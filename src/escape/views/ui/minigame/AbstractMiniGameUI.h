@@ -48,8 +48,8 @@ protected:
     /// Whether the unlock items must be used in their order.
     virtual bool checkUnlockSequence() const { return false; }
     virtual void unlockSuccess() {}
-    /// Says that the chosen thing is of no use here.
-    virtual void unlockFail() { dispatchMessage(MiniGameUIMessage::NO_USE); }
+    /// Says that the chosen thing is of no use here, or, with nothing chosen, the line "<mini-game id>_needs_message".
+    virtual void unlockFail();
     /// Whether any unlock item is still to be used.
     bool waitsForItem() const;
     /// Throws for a mini-game without unlock items.
