@@ -182,10 +182,12 @@ void GameUserInterfaceView::displayItemInfoToolTip(Item item, const char* suffix
 }
 
 bool GameUserInterfaceView::isWrongUse(const IItemModelImmutable& item) const {
-    // One that acts on a tap answers by acting.
+    // One that acts on a tap answers by acting. A thing that may not be used up yet is of no use even where it will be.
     const auto used = levelModel->selectedItemImmutable();
     return used && used.get() != &item && levelModel->apiVersion() == ApiVersion::API_VERSION_20 &&
-           !item.actsOnTouch() && !item.isUsedWith(used->id());
+           !item.actsOnTouch() &&
+           (!item.isUsedWith(used->id()) ||
+            !levelModel->extraConditionMet(used->extraConditionList(), ExtraConditionVo::CONDITION_CONSUME));
 }
 
 bool GameUserInterfaceView::displayToolTip(const std::string& key) {
