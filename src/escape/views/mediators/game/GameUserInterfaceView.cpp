@@ -175,10 +175,13 @@ void GameUserInterfaceView::displayItemInfoToolTip(Item item, const char* suffix
 }
 
 bool GameUserInterfaceView::isWrongUse(const IItemModelImmutable& item) const {
-    // A locked item says what it wants, and one that acts on a tap answers by acting.
+    // A locked item says what it wants, and one that acts on a tap answers by acting. A thing that may not be used up
+    // yet is of no use even where it will be.
     const auto used = levelModel->selectedItemImmutable();
     return used && used.get() != &item && levelModel->apiVersion() == ApiVersion::API_VERSION_20 && !item.locked() &&
-           !item.actsOnTouch() && !item.isUsedWith(used->id());
+           !item.actsOnTouch() &&
+           (!item.isUsedWith(used->id()) ||
+            !levelModel->extraConditionMet(used->extraConditionList(), ExtraConditionVo::CONDITION_CONSUME));
 }
 
 bool GameUserInterfaceView::displayToolTip(const std::string& key) {
