@@ -25,6 +25,8 @@ void DoorLockUI::init() {
     }
     lockOpen = hiddenLayer("lockOpen");
     lockBlock = container->layer("lockBlock");
+    if (const auto remark = container->getImageByName("remark_keypad_shutter"))
+        lockBlockRemark = remark->canvas();
     code = wholeNumbersOf(*correctValue);
     for (int place = 1; place <= std::ssize(code); ++place) {
         if (const auto lamp = container->getReelByName(formatText("entry_lamp_{}", place)))
@@ -36,6 +38,8 @@ void DoorLockUI::init() {
 void DoorLockUI::updateProgress() {
     AbstractMiniGameUI::updateProgress();
     lockBlock->setVisible(item(ITEM_ID)->currentState() != workingState);
+    if (lockBlockRemark)
+        lockBlockRemark->setVisible(lockBlock->visible());
     enteredDigits.clear();
     showEntry(false);
 }

@@ -26,6 +26,8 @@ private:
     Reels lamps;
     Ref<DisplayObject> lockOpen;
     Ref<DisplayObject> lockBlock;
+    /// The line that the cover answers with, where the art has one, which goes with it when the power comes.
+    Ref<DisplayObject> lockBlockRemark;
 };
 
 } // namespace content
