@@ -21,10 +21,15 @@ OptionalText IItemModelImmutable::currentStateSoundId() const {
 namespace {
 
 // A "2.0" touch list holds its units in order; a "1.0" one keeps them in a flat record.
+const ActionUnitVo* firstUnit(const ActionVo& action, ActionUnitVo::Key key) {
+    if (!action.actionUnitList)
+        return nullptr;
+    const auto found = ranges::find(*action.actionUnitList, key, &ActionUnitVo::type);
+    return found == action.actionUnitList->end() ? nullptr : &*found;
+}
+
 bool hasUnit(const ActionVo& action, ActionUnitVo::Key key) {
-    if (action.actionUnitList)
-        return ranges::any_of(*action.actionUnitList, [key](const ActionUnitVo& unit) { return unit.type == key; });
-    return false;
+    return firstUnit(action, key) != nullptr;
 }
 
 } // namespace
@@ -51,10 +56,8 @@ OptionalText IItemModelImmutable::miniGameOnTouch() const {
     const ActionVo& touch = *config().onTouch;
     if (!touch.actionUnitList)
         return touch.flat(ActionUnitVo::LAUNCH_MINIGAME).text;
-    for (const ActionUnitVo& unit : *touch.actionUnitList)
-        if (unit.type == ActionUnitVo::LAUNCH_MINIGAME)
-            return unit.text;
-    return std::nullopt;
+    const ActionUnitVo* unit = firstUnit(touch, ActionUnitVo::LAUNCH_MINIGAME);
+    return unit ? unit->text : std::nullopt;
 }
 
 bool IItemModelImmutable::actsOnTouch() const {
